@@ -1,0 +1,60 @@
+import { createHash } from 'node:crypto';
+import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
+import { dirname, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import react from '@vitejs/plugin-react';
+import { defineConfig, type Plugin } from 'vite';
+import { resolveBuildSettings } from './buildSettings.ts';
+import { routeTable, shellFileName } from './core/routeTable.ts';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const outDir = resolve(here, '../out');
+
+const DATA_BLOCK = /<script id="__VELLORAN_DATA__" type="application\/json">[^<]*<\/script>/;
+
+// Writes one HTML shell per route (and 404.html) from the built entry page.
+function routeShells(): Plugin {
+  return {
+    name: 'velloran-route-shells',
+    apply: 'build',
+    writeBundle() {
+      const entry = readFileSync(resolve(outDir, 'index.html'), 'utf8');
+      const buildId = createHash('sha256').update(entry).digest('hex').slice(0, 16);
+      const paths = [...routeTable.map((r) => r.path), '/404'];
+      for (const path of new Set(paths)) {
+        const data = JSON.stringify({ route: path, buildId }).replace(/</g, '\\u003c');
+        const html = entry.replace(
+          DATA_BLOCK,
+          `<script id="__VELLORAN_DATA__" type="application/json">${data}</script>`,
+        );
+        const file = resolve(outDir, shellFileName(path));
+        mkdirSync(dirname(file), { recursive: true });
+        writeFileSync(file, html);
+      }
+    },
+  };
+}
+
+export default defineConfig({
+  root: here,
+  base: '/',
+  publicDir: resolve(here, 'public'),
+  plugins: [react(), routeShells()],
+  define: {
+    __VELLORAN_SETTINGS__: JSON.stringify(resolveBuildSettings()),
+  },
+  build: {
+    outDir,
+    emptyOutDir: true,
+    assetsDir: 'static',
+    sourcemap: false,
+    chunkSizeWarningLimit: 2000,
+  },
+  server: { host: '127.0.0.1', port: 3000 },
+  test: {
+    root: resolve(here, '..'),
+    include: ['webui/**/*.test.{ts,tsx}', 'standin/**/*.test.ts'],
+    environment: 'jsdom',
+    setupFiles: [resolve(here, 'testSetup.ts')],
+  },
+});
