@@ -1,5 +1,6 @@
 import { lazy, Suspense, type ComponentType, type LazyExoticComponent } from 'react';
 import { BrowserRouter, Route, Routes } from 'react-router-dom';
+import RoutePlaceholder from './core/RoutePlaceholder.tsx';
 import { routeTable, toRouterPath } from './core/routeTable.ts';
 
 const pageModules = import.meta.glob<{ default: ComponentType }>([
@@ -9,8 +10,8 @@ const pageModules = import.meta.glob<{ default: ComponentType }>([
 
 const pages = new Map<string, LazyExoticComponent<ComponentType>>();
 for (const route of routeTable) {
-  const load = pageModules[`./pages/${route.page}.tsx`];
-  if (load) pages.set(route.page, lazy(load));
+  const load = route.page ? pageModules[`./pages/${route.page}.tsx`] : undefined;
+  if (route.page && load) pages.set(route.page, lazy(load));
 }
 
 export default function App() {
@@ -19,8 +20,8 @@ export default function App() {
       <Suspense fallback={null}>
         <Routes>
           {routeTable.map((route) => {
-            const Page = pages.get(route.page);
-            return Page ? <Route key={route.path} path={toRouterPath(route.path)} element={<Page />} /> : null;
+            const Page = (route.page && pages.get(route.page)) || RoutePlaceholder;
+            return <Route key={route.path} path={toRouterPath(route.path)} element={<Page />} />;
           })}
         </Routes>
       </Suspense>

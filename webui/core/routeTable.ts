@@ -7,8 +7,9 @@ export type RouteClass = 'public' | 'firstLogin' | 'protected';
 export interface RouteDef {
   /** Route path; "/" is the entry page, dynamic segments as "[name]". */
   path: string;
-  /** Module under webui/pages, without extension, exporting the page as default. */
-  page: string;
+  /** Module under webui/pages, without extension, exporting the page as default;
+   * absent while the screen is not built yet (the route then shows only its path). */
+  page?: string;
   /** Drawn inside the application frame (side menu). */
   framed: boolean;
 }
