@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 APT_PACKAGES=(
   cmake g++ make pkg-config git
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev nlohmann-json3-dev clang libclang-rt-14-dev
   g++-mingw-w64-x86-64 wine64
   chromium xvfb xauth
 )
