@@ -1,0 +1,9 @@
+// Component indicators and their defaults (main backend).
+import { MAIN_BACKEND_URL } from '../http/serviceUrls.ts';
+import { serviceClient } from './clients.ts';
+
+const main = serviceClient(MAIN_BACKEND_URL);
+// Clients whose methods come with the screens that call them.
+void main;
+
+export const ComponentIndicatorService = {};

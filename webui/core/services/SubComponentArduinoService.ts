@@ -1,0 +1,13 @@
+// Sub-component types (main backend).
+import { MAIN_BACKEND_URL } from '../http/serviceUrls.ts';
+import { serviceClient } from './clients.ts';
+import type { Answer, ListEnvelope, Row } from './envelope.ts';
+import { type Paging, type QueryArg, query, toPageParams } from './paging.ts';
+
+const main = serviceClient(MAIN_BACKEND_URL);
+
+export const SubComponentArduinoService = {
+  getSubComponentArduino<T = Row>(componentTypeId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getsubcomponentarduinos${query([['component_type_id', componentTypeId]])}`, { params: toPageParams(paging) });
+  },
+};

@@ -1,0 +1,226 @@
+// The services' answer envelope, its variants, and the three ways a page reads it (a list, one
+// record, a write). The readers never throw: a failed call is an outcome like any other.
+import type { AxiosResponse } from 'axios';
+
+export interface ErrorPart<M = string> {
+  code: number;
+  message: M;
+}
+
+export interface Envelope<T = unknown> {
+  data: T;
+  count?: number;
+  error: ErrorPart;
+}
+
+export type ListEnvelope<T> = Envelope<T[]>;
+/** Writes: `data` is the text shown to the user. */
+export type MessageEnvelope = Envelope<string>;
+
+/** The connectivity check's variant. */
+export interface ConnectionEnvelope {
+  data?: { status?: string } | null;
+  error_code?: number;
+  error_message?: string;
+  message?: { status?: string } | null;
+}
+
+/** The filling-log lists: rows and total inside `data`. */
+export interface DatasTotal<T> {
+  datas: T[];
+  total: number;
+}
+
+/** Three setting reads carry their rows in `error.message`. */
+export interface RowsInErrorEnvelope<T> {
+  data?: unknown;
+  count?: number;
+  error: ErrorPart<T[]>;
+}
+
+/** What every service method resolves to: the client's answer, the envelope in `data`. */
+export type Answer<T> = Promise<AxiosResponse<T>>;
+
+export type NoticeKind = 'success' | 'error';
+export interface Notice {
+  kind: NoticeKind;
+  text: string;
+}
+
+function asRecord(body: unknown): Record<string, unknown> | null {
+  return body !== null && typeof body === 'object' && !Array.isArray(body) ? (body as Record<string, unknown>) : null;
+}
+
+/** `error.code` of an answer body; NaN when the body holds none (not an envelope). */
+export function errorCode(body: unknown): number {
+  const error = asRecord(asRecord(body)?.error);
+  const code = error?.code;
+  return typeof code === 'number' ? code : typeof code === 'string' && code.trim() !== '' ? Number(code) : NaN;
+}
+
+/** `error.message` when it is a non-empty text, else "". */
+export function errorMessage(body: unknown): string {
+  const message = asRecord(asRecord(body)?.error)?.message;
+  return typeof message === 'string' ? message : '';
+}
+
+function textOf(value: unknown): string {
+  return typeof value === 'string' ? value : '';
+}
+
+// ---- list read ----
+
+export interface ListTexts {
+  /** Success notice; none when absent. */
+  success?: string;
+  /** Shown when the service finds nothing (code not 0, count 0). */
+  notFound?: string;
+  /** Fallback when a failing answer has no message. */
+  serverError?: string;
+  networkError?: string;
+  /** Most pages show the not-found text as a success notice; some as an error. */
+  notFoundAsError?: boolean;
+}
+
+/** Where the rows and the total sit: the envelope itself, `data.datas`/`data.total`, or `error.message`. */
+export type ListShape = 'data' | 'datas' | 'errorMessage';
+
+export type ListOutcome = 'ok' | 'serverError' | 'notFound' | 'network';
+
+export interface ListRead<T> {
+  outcome: ListOutcome;
+  rows: T[];
+  total: number;
+  /** The answer's own message on a server error (may be ""). */
+  message: string;
+  /** The notice the page shows, from its texts; null when the page gave no text for this case. */
+  notice: Notice | null;
+  /** The answer body, when there was one. */
+  body?: unknown;
+  /** The failure of the call, when there was no answer. */
+  failure?: unknown;
+}
+
+function rowsAndTotal<T>(body: Record<string, unknown> | null, shape: ListShape): { rows: T[]; total: number } {
+  let rows: unknown;
+  let total: unknown;
+  if (shape === 'datas') {
+    const inner = asRecord(body?.data);
+    rows = inner?.datas;
+    total = inner?.total;
+  } else if (shape === 'errorMessage') {
+    rows = asRecord(body?.error)?.message;
+    total = body?.count;
+  } else {
+    rows = body?.data;
+    total = body?.count;
+  }
+  const list = Array.isArray(rows) ? (rows as T[]) : [];
+  const n = Number(total);
+  return { rows: list, total: total === undefined || total === null || Number.isNaN(n) ? list.length : n };
+}
+
+function notice(kind: NoticeKind, text: string | undefined): Notice | null {
+  return text ? { kind, text } : null;
+}
+
+/** Reads a list answer by the list-page rule; every case ends with rows and a total. */
+export async function readList<T>(call: Promise<AxiosResponse<unknown>>, texts: ListTexts = {}, shape: ListShape = 'data'): Promise<ListRead<T>> {
+  let body: unknown;
+  try {
+    body = (await call).data;
+  } catch (failure) {
+    return { outcome: 'network', rows: [], total: 0, message: '', notice: notice('error', texts.networkError), failure };
+  }
+  const record = asRecord(body);
+  if (errorCode(body) !== 0) {
+    const count = record?.count;
+    if (count === 0 || count === '0') {
+      return {
+        outcome: 'notFound',
+        rows: [],
+        total: 0,
+        message: '',
+        notice: notice(texts.notFoundAsError ? 'error' : 'success', texts.notFound),
+        body,
+      };
+    }
+    const message = shape === 'errorMessage' ? '' : errorMessage(body);
+    return { outcome: 'serverError', rows: [], total: 0, message, notice: notice('error', message || texts.serverError), body };
+  }
+  const { rows, total } = rowsAndTotal<T>(record, shape);
+  return { outcome: 'ok', rows, total, message: '', notice: notice('success', texts.success), body };
+}
+
+// ---- single read ----
+
+export interface OneTexts {
+  success?: string;
+  serverError?: string;
+  networkError?: string;
+}
+
+export type OneRead<T> =
+  | { ok: true; value: T; notice: Notice | null; body: unknown }
+  | { ok: false; reason: 'server' | 'network'; message: string; notice: Notice | null; body?: unknown; failure?: unknown };
+
+/** Reads one record: any code but 0 is a failure. */
+export async function readOne<T>(call: Promise<AxiosResponse<unknown>>, texts: OneTexts = {}): Promise<OneRead<T>> {
+  let body: unknown;
+  try {
+    body = (await call).data;
+  } catch (failure) {
+    return { ok: false, reason: 'network', message: '', notice: notice('error', texts.networkError), failure };
+  }
+  if (errorCode(body) !== 0) {
+    const message = errorMessage(body);
+    return { ok: false, reason: 'server', message, notice: notice('error', message || texts.serverError), body };
+  }
+  return { ok: true, value: asRecord(body)?.data as T, notice: notice('success', texts.success), body };
+}
+
+// ---- write ----
+
+export interface WriteTexts {
+  /** Success text when `data` holds none. */
+  success?: string;
+  /** Failure text when the answer holds none. */
+  serverError?: string;
+  networkError?: string;
+  /** Which field of a failing answer the page shows: `data` or `error.message` (default). */
+  failureFrom?: 'data' | 'error';
+  /** The code that means success: 0, except the operator's password reset (200). */
+  successCode?: number;
+}
+
+export interface WriteResult {
+  ok: boolean;
+  reason?: 'server' | 'network';
+  /** The text to show: the answer's, else the page's fallback ("" when neither). */
+  text: string;
+  notice: Notice | null;
+  body?: unknown;
+  failure?: unknown;
+}
+
+/** Reads a write answer: the success code means saved, and `data` is the text shown. */
+export async function writeResult(call: Promise<AxiosResponse<unknown>>, texts: WriteTexts = {}): Promise<WriteResult> {
+  let body: unknown;
+  try {
+    body = (await call).data;
+  } catch (failure) {
+    const text = texts.networkError ?? '';
+    return { ok: false, reason: 'network', text, notice: notice('error', text), failure };
+  }
+  const data = textOf(asRecord(body)?.data);
+  if (errorCode(body) === (texts.successCode ?? 0)) {
+    const text = data || texts.success || '';
+    return { ok: true, text, notice: notice('success', text), body };
+  }
+  const own = texts.failureFrom === 'data' ? data : errorMessage(body);
+  const text = own || texts.serverError || '';
+  return { ok: false, reason: 'server', text, notice: notice('error', text), body };
+}
+
+/** A record whose fields are specified by the Part that owns it; known fields are typed where used. */
+export type Row = Record<string, unknown>;
