@@ -1,4 +1,4 @@
-import { useSyncExternalStore, type ReactNode } from 'react';
+import { isValidElement, useSyncExternalStore, type ReactNode } from 'react';
 import { Alert, Box, CircularProgress, Stack } from '@mui/material';
 
 // Notifications live in a module-level store so that code outside React (the session gate,
@@ -105,7 +105,7 @@ export const notify: Notify = (kind, content, options) => {
       return;
     default: {
       if (loadingShown) dismissAll();
-      const node = typeof content === 'string' || isNode(content) ? (content as ReactNode) : asText(content);
+      const node = isValidElement(content) ? content : asText(content);
       push(
         { kind, content: node, severity: options?.severity ?? 'info', loading: false },
         options?.duration ?? NOTICE_DURATION.custom,
@@ -113,10 +113,6 @@ export const notify: Notify = (kind, content, options) => {
     }
   }
 };
-
-function isNode(value: unknown): boolean {
-  return typeof value === 'object' && value !== null && '$$typeof' in value;
-}
 
 export const notices$ = {
   subscribe(listener: () => void) {

@@ -1,0 +1,171 @@
+import { useCallback, useEffect, useRef, useState } from 'react';
+import { useConfirm, type ConfirmController, type ConfirmRequest } from '../ui/confirm.tsx';
+import { useDebouncedAction } from '../ui/debounce.ts';
+import { notify } from '../ui/notify.tsx';
+import type { AxiosResponse } from 'axios';
+import { readOne, type WriteResult } from '../services/envelope.ts';
+import type { WriteNotices } from '../list/notices.ts';
+import { runWrite } from '../list/runWrite.ts';
+import { formChanged } from './formChanged.ts';
+
+export interface OneNotices {
+  success: string;
+  serverError: string;
+  networkError: string;
+}
+
+export interface DetailCardOptions<Rec, Form extends object> {
+  load(): Promise<AxiosResponse<unknown>>;
+  /** The editable fields of a loaded record; also the copy changes are measured against. */
+  toForm(record: Rec): Form;
+  notices: OneNotices;
+  save?(form: Form, record: Rec): Promise<AxiosResponse<unknown>>;
+  saveNotices?: WriteNotices;
+  /** The confirmation shown before saving; without it the card saves at once. */
+  confirmSave?(form: Form, record: Rec): Omit<ConfirmRequest, 'onConfirm'>;
+  /** "Save Changes" needs a changed field (default true). */
+  requireChange?: boolean;
+  /** Extra rule for "Save Changes", such as a required name. */
+  canSave?(form: Form): boolean;
+  /** Read the record again after a failed save too. */
+  reloadAfterFailedSave?: boolean;
+  /** Read the record when the screen starts (default true). */
+  autoLoad?: boolean;
+  onLoaded?(record: Rec): void;
+}
+
+export type DetailMode = 'view' | 'edit';
+
+export interface DetailCardController<Rec, Form extends object> {
+  record: Rec | null;
+  form: Form | null;
+  mode: DetailMode;
+  editing: boolean;
+  changed: boolean;
+  saveEnabled: boolean;
+  loading: boolean;
+  saving: boolean;
+  setField<K extends keyof Form>(key: K, value: Form[K]): void;
+  setForm(update: (form: Form) => Form): void;
+  startEdit(): void;
+  /** Leaves edit mode and reads the record again. */
+  cancelEdit(): void;
+  reload(): void;
+  /** "Save Changes": asks for confirmation first when the card has one. */
+  requestSave(): void;
+  confirm: ConfirmController;
+}
+
+export function useDetailCard<Rec, Form extends object>(
+  options: DetailCardOptions<Rec, Form>,
+): DetailCardController<Rec, Form> {
+  const [record, setRecord] = useState<Rec | null>(null);
+  const [form, setFormState] = useState<Form | null>(null);
+  const [loaded, setLoaded] = useState<Form | null>(null);
+  const [mode, setMode] = useState<DetailMode>('view');
+  const [loading, setLoading] = useState(false);
+  const [saving, setSaving] = useState(false);
+  const confirm = useConfirm();
+
+  const opts = useRef(options);
+  useEffect(() => {
+    opts.current = options;
+  });
+  const lastRead = useRef(0);
+  const mounted = useRef(true);
+  useEffect(() => {
+    mounted.current = true;
+    return () => {
+      mounted.current = false;
+    };
+  }, []);
+
+  const read = useCallback(async () => {
+    const id = ++lastRead.current;
+    const { load, toForm, notices, onLoaded } = opts.current;
+    setLoading(true);
+    let call: Promise<AxiosResponse<unknown>>;
+    try {
+      call = load();
+    } catch (error) {
+      call = Promise.reject(error);
+    }
+    const result = await readOne<Rec>(call, notices);
+    if (!mounted.current || id !== lastRead.current) return;
+    setLoading(false);
+    // An answer with code 0 but no record has nothing to show or edit.
+    if (result.ok && result.value == null) {
+      notify('error', notices.serverError);
+      return;
+    }
+    if (result.notice) notify(result.notice.kind, result.notice.text);
+    if (!result.ok) return;
+    const fields = toForm(result.value);
+    setRecord(result.value);
+    setFormState(fields);
+    setLoaded(fields);
+    onLoaded?.(result.value);
+  }, []);
+  const reload = useDebouncedAction(read);
+
+  useEffect(() => {
+    if (opts.current.autoLoad ?? true) reload();
+  }, [reload]);
+
+  const doSave = useCallback(
+    async (fields: Form, rec: Rec): Promise<WriteResult | undefined> => {
+      const { save, saveNotices } = opts.current;
+      if (!save || !saveNotices) return undefined;
+      setSaving(true);
+      const outcome = await runWrite(() => save(fields, rec), saveNotices);
+      if (!mounted.current) return outcome;
+      setSaving(false);
+      if (outcome.ok) {
+        setMode('view');
+        reload();
+      } else if (opts.current.reloadAfterFailedSave) {
+        reload();
+      }
+      return outcome;
+    },
+    [reload],
+  );
+  const debouncedSave = useDebouncedAction(doSave);
+
+  const changed = form !== null && formChanged(form, loaded);
+  const editing = mode === 'edit';
+  const valid = form !== null && (options.canSave ? options.canSave(form) : true);
+  const saveEnabled = editing && valid && !saving && (options.requireChange === false || changed);
+
+  return {
+    record,
+    form,
+    mode,
+    editing,
+    changed,
+    saveEnabled,
+    loading,
+    saving,
+    setField: (key, value) => setFormState((f) => (f ? { ...f, [key]: value } : f)),
+    setForm: (update) => setFormState((f) => (f ? update(f) : f)),
+    startEdit: () => setMode('edit'),
+    cancelEdit: () => {
+      setMode('view');
+      reload();
+    },
+    reload,
+    requestSave: () => {
+      if (!form || !record || !saveEnabled) return;
+      const { confirmSave } = opts.current;
+      if (!confirmSave) {
+        debouncedSave(form, record);
+        return;
+      }
+      const fields = form;
+      const rec = record;
+      // The confirmation's button makes the call itself, so it is not debounced again.
+      confirm.ask({ ...confirmSave(fields, rec), onConfirm: () => doSave(fields, rec) });
+    },
+    confirm,
+  };
+}

@@ -1,0 +1,120 @@
+import type { ReactNode } from 'react';
+import { Box, Button, Typography } from '@mui/material';
+import AddIcon from '@mui/icons-material/Add';
+import { hasAccess } from '../access/hasAccess.ts';
+import type { PermissionId } from '../access/permissions.ts';
+import { usePageGuard } from '../access/usePageGuard.ts';
+import type { EmptyTableTexts } from '../ui/EmptyTableRow.tsx';
+import { ModalSpinner } from '../ui/ModalSpinner.tsx';
+import { PagedTable, type Column } from '../ui/PagedTable.tsx';
+import { PageHeader } from '../ui/PageHeader.tsx';
+import { showingText } from '../ui/paging.ts';
+import { SearchRow } from '../ui/search.tsx';
+import type { ListController } from './useListController.ts';
+
+export interface ListColumn<Row> extends Column<Row> {
+  /** Shown only to users holding this id (the actions column of most lists). */
+  access?: PermissionId;
+}
+
+export interface ListPageTexts {
+  title: string;
+  description: string;
+  searchPlaceholder: string;
+  /** "companies" in "Showing 10 of 42 companies". */
+  plural: string;
+  spinnerTitle: string;
+  spinnerMessage?: string;
+  empty: Omit<EmptyTableTexts, 'addLabel'>;
+}
+
+export interface ListAddAction {
+  /** Such as "Add New Company". */
+  label: string;
+  /** Such as "Add First Company", in the empty table. */
+  firstLabel?: string;
+  access?: PermissionId;
+  onAdd(): void;
+}
+
+export interface ListPageProps<Row> {
+  list: ListController<Row>;
+  texts: ListPageTexts;
+  columns: readonly ListColumn<Row>[];
+  rowKey(row: Row): string;
+  /** The page's VIEW_ id; the page leaves for /403 without it. */
+  guard?: PermissionId;
+  add?: ListAddAction;
+  /** Upper-case the search text as typed (default true). */
+  upperCaseSearch?: boolean;
+  headerActions?: ReactNode;
+  /** Dialogs and modals of the screen. */
+  children?: ReactNode;
+}
+
+/** A list screen drawn from its declaration and its controller. */
+export function ListPage<Row>(props: ListPageProps<Row>) {
+  if (props.guard) return <GuardedListPage {...props} guard={props.guard} />;
+  return <ListPageView {...props} />;
+}
+
+function GuardedListPage<Row>(props: ListPageProps<Row> & { guard: PermissionId }) {
+  const granted = usePageGuard(props.guard);
+  return granted ? <ListPageView {...props} /> : null;
+}
+
+function ListPageView<Row>({
+  list,
+  texts,
+  columns,
+  rowKey,
+  add,
+  upperCaseSearch = true,
+  headerActions,
+  children,
+}: ListPageProps<Row>) {
+  const shownColumns = columns.filter((c) => !c.access || hasAccess(c.access));
+  const canAdd = add !== undefined && (!add.access || hasAccess(add.access));
+  return (
+    <Box>
+      <PageHeader title={texts.title} description={texts.description} actions={headerActions} />
+      <SearchRow
+        value={list.keyword}
+        onChange={list.setKeyword}
+        onSearch={list.search}
+        onReset={list.resetSearch}
+        placeholder={texts.searchPlaceholder}
+        upperCase={upperCaseSearch}
+        actions={
+          canAdd && (
+            <Button variant="contained" startIcon={<AddIcon />} onClick={add.onAdd}>
+              {add.label}
+            </Button>
+          )
+        }
+      />
+      <Typography variant="body2" color="text.secondary" sx={{ mb: 1 }}>
+        {showingText(list.rows.length, list.total, texts.plural)}
+      </Typography>
+      <PagedTable
+        columns={shownColumns}
+        rows={list.rows}
+        rowKey={rowKey}
+        page={list.page}
+        limit={list.limit}
+        total={list.total}
+        pageSizes={list.pageSizes}
+        onPageChange={list.setPage}
+        onLimitChange={list.setLimit}
+        empty={{
+          ...texts.empty,
+          keyword: list.shownKeyword,
+          addLabel: canAdd ? add.firstLabel : undefined,
+          onAdd: canAdd ? add.onAdd : undefined,
+        }}
+      />
+      <ModalSpinner open={list.loading || list.saving} title={texts.spinnerTitle} message={texts.spinnerMessage} />
+      {children}
+    </Box>
+  );
+}

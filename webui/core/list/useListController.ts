@@ -1,0 +1,176 @@
+import { useCallback, useEffect, useRef, useState, type Dispatch, type SetStateAction } from 'react';
+import type { AxiosResponse } from 'axios';
+import { readList, type ListEnvelope, type ListShape, type WriteResult } from '../services/envelope.ts';
+import { useDebouncedAction } from '../ui/debounce.ts';
+import { notify } from '../ui/notify.tsx';
+import type { ReadNotices, WriteNotices } from './notices.ts';
+import { runWrite } from './runWrite.ts';
+
+/** What one read asks for: the keyword and the paging state (page from 0). */
+export interface ListQuery {
+  keyword: string;
+  page: number;
+  limit: number;
+}
+
+export interface ListControllerOptions<Row> {
+  /** Calls the screen's service method with the query (the service turns the paging into `page`/`limit`). */
+  load(query: ListQuery): Promise<AxiosResponse<ListEnvelope<Row>>>;
+  notices: ReadNotices;
+  /** Where the rows sit in the answer (a few lists differ). */
+  shape?: ListShape;
+  /** The table's size family; the first is the starting size unless `initialLimit` is given. */
+  pageSizes: readonly number[];
+  initialLimit?: number;
+  /** Search and reset keep the page the table shows (a few screens). */
+  keepPageOnSearch?: boolean;
+  /** Read page 0 when the screen starts (default true). */
+  autoLoad?: boolean;
+  /** Called after each read that gave rows. */
+  onLoaded?(rows: Row[], total: number): void;
+}
+
+export interface ListController<Row> {
+  rows: Row[];
+  total: number;
+  page: number;
+  limit: number;
+  pageSizes: readonly number[];
+  /** The text standing in the search field. */
+  keyword: string;
+  /** The keyword of the read the table shows. */
+  shownKeyword: string;
+  loading: boolean;
+  /** A write started with `write` is running. */
+  saving: boolean;
+  setKeyword(text: string): void;
+  search(): void;
+  resetSearch(): void;
+  setPage(page: number): void;
+  setLimit(limit: number): void;
+  /** Reads the current page again. */
+  reload(): void;
+  /** After a write: page 0 with the starting size, with the text in the search field. */
+  reloadFirstPage(): void;
+  /**
+   * A create, update or delete of the screen: shows its notice and, when it succeeded, reads
+   * page 0 with the starting size and the text in the search field. The screen closes its
+   * dialogs and form when `ok`.
+   */
+  write(call: () => Promise<AxiosResponse<unknown>>, texts: WriteNotices): Promise<WriteResult>;
+  /** Row changes made in place (a status switch). */
+  setRows: Dispatch<SetStateAction<Row[]>>;
+}
+
+export function useListController<Row>(options: ListControllerOptions<Row>): ListController<Row> {
+  const startLimit = options.initialLimit ?? options.pageSizes[0] ?? 10;
+  const [rows, setRows] = useState<Row[]>([]);
+  const [total, setTotal] = useState(0);
+  const [page, setPageState] = useState(0);
+  const [limit, setLimitState] = useState(startLimit);
+  const [keyword, setKeyword] = useState('');
+  const [shownKeyword, setShownKeyword] = useState('');
+  const [loading, setLoading] = useState(false);
+  const [saving, setSaving] = useState(false);
+
+  // Callers may hold an older controller (a write that answers later): read the state from here.
+  const now = useRef({ keyword, page, limit });
+  now.current = { keyword, page, limit };
+  const opts = useRef(options);
+  useEffect(() => {
+    opts.current = options;
+  });
+  // Only the newest read may fill the table; an older answer that arrives late is dropped.
+  const lastRead = useRef(0);
+  const mounted = useRef(true);
+  useEffect(() => {
+    mounted.current = true;
+    return () => {
+      mounted.current = false;
+    };
+  }, []);
+
+  const read = useCallback(async (query: ListQuery) => {
+    const id = ++lastRead.current;
+    const { load, notices, onLoaded, shape } = opts.current;
+    setLoading(true);
+    let call: Promise<AxiosResponse<ListEnvelope<Row>>>;
+    try {
+      call = load(query);
+    } catch (error) {
+      call = Promise.reject(error);
+    }
+    const result = await readList<Row>(
+      call,
+      {
+        success: notices.success,
+        notFound: notices.notFound,
+        serverError: notices.serverError,
+        networkError: notices.networkError,
+        notFoundAsError: notices.notFoundAs === 'error',
+      },
+      shape,
+    );
+    if (!mounted.current || id !== lastRead.current) return;
+    setLoading(false);
+    setShownKeyword(query.keyword);
+    setRows(result.rows);
+    setTotal(result.total);
+    if (result.notice) notify(result.notice.kind, result.notice.text);
+    if (result.outcome === 'ok') onLoaded?.(result.rows, result.total);
+  }, []);
+
+  const debouncedRead = useDebouncedAction(read);
+  const ask = useCallback(
+    (query: ListQuery) => {
+      now.current = { ...now.current, page: query.page, limit: query.limit };
+      setPageState(query.page);
+      setLimitState(query.limit);
+      debouncedRead(query);
+    },
+    [debouncedRead],
+  );
+
+  useEffect(() => {
+    if (opts.current.autoLoad ?? true) ask({ keyword: '', page: 0, limit: startLimit });
+    // Starts once; later reads come from the controls.
+  }, []);
+
+  const searchPage = () => (opts.current.keepPageOnSearch ? now.current.page : 0);
+  return {
+    rows,
+    total,
+    page,
+    limit,
+    pageSizes: options.pageSizes,
+    keyword,
+    shownKeyword,
+    loading,
+    saving,
+    setKeyword: (text) => {
+      now.current = { ...now.current, keyword: text };
+      setKeyword(text);
+    },
+    search: () => ask({ ...now.current, page: searchPage() }),
+    resetSearch: () => {
+      now.current = { ...now.current, keyword: '' };
+      setKeyword('');
+      ask({ ...now.current, keyword: '', page: searchPage() });
+    },
+    setPage: (next) => {
+      if (next !== now.current.page) ask({ ...now.current, page: next });
+    },
+    setLimit: (next) => ask({ ...now.current, page: 0, limit: next }),
+    reload: () => ask({ ...now.current }),
+    reloadFirstPage: () => ask({ ...now.current, page: 0, limit: startLimit }),
+    write: async (call, texts) => {
+      setSaving(true);
+      const result = await runWrite(call, texts);
+      if (!mounted.current) return result;
+      setSaving(false);
+      if (result.ok) ask({ ...now.current, page: 0, limit: startLimit });
+      return result;
+    },
+    setRows,
+  };
+}

@@ -1,0 +1,39 @@
+import { Button, TableCell, TableRow, Typography } from '@mui/material';
+import AddIcon from '@mui/icons-material/Add';
+import { emptyKeywordLine } from './paging.ts';
+
+export interface EmptyTableTexts {
+  /** Such as "No Companies Found". */
+  title: string;
+  /** Shown when no keyword is set, such as "No companies available in the system". */
+  noneLine?: string;
+  /** Such as "Add First Company"; shown only with `onAdd`. */
+  addLabel?: string;
+}
+
+export interface EmptyTableRowProps extends EmptyTableTexts {
+  colSpan: number;
+  keyword?: string;
+  onAdd?: () => void;
+}
+
+export function EmptyTableRow({ colSpan, title, noneLine, keyword = '', addLabel, onAdd }: EmptyTableRowProps) {
+  const line = noneLine === undefined && !keyword ? undefined : emptyKeywordLine(keyword, noneLine ?? '');
+  return (
+    <TableRow>
+      <TableCell colSpan={colSpan} align="center" sx={{ py: 6 }}>
+        <Typography variant="h6">{title}</Typography>
+        {line && (
+          <Typography variant="body2" color="text.secondary">
+            {line}
+          </Typography>
+        )}
+        {addLabel && onAdd && (
+          <Button variant="contained" startIcon={<AddIcon />} onClick={onAdd} sx={{ mt: 2 }}>
+            {addLabel}
+          </Button>
+        )}
+      </TableCell>
+    </TableRow>
+  );
+}

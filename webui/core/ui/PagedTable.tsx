@@ -1,0 +1,108 @@
+import type { ReactNode } from 'react';
+import {
+  Paper,
+  Table,
+  TableBody,
+  TableCell,
+  TableContainer,
+  TableHead,
+  TablePagination,
+  TableRow,
+} from '@mui/material';
+import { EmptyTableRow, type EmptyTableRowProps } from './EmptyTableRow.tsx';
+
+export interface Column<Row> {
+  /** Stable key of the column. */
+  id: string;
+  label: ReactNode;
+  render(row: Row, index: number): ReactNode;
+  align?: 'left' | 'center' | 'right';
+  width?: number | string;
+}
+
+export interface PagedTableProps<Row> {
+  columns: readonly Column<Row>[];
+  rows: readonly Row[];
+  rowKey(row: Row, index: number): string;
+  /** Page from 0. */
+  page: number;
+  limit: number;
+  total: number;
+  pageSizes: readonly number[];
+  onPageChange(page: number): void;
+  onLimitChange(limit: number): void;
+  /** Drawn as one row across all columns when there are no rows. */
+  empty?: Omit<EmptyTableRowProps, 'colSpan'>;
+  /** Some tables hide their pager while empty. */
+  hidePagerWhenEmpty?: boolean;
+  size?: 'small' | 'medium';
+}
+
+export function PagedTable<Row>({
+  columns,
+  rows,
+  rowKey,
+  page,
+  limit,
+  total,
+  pageSizes,
+  onPageChange,
+  onLimitChange,
+  empty,
+  hidePagerWhenEmpty = false,
+  size = 'medium',
+}: PagedTableProps<Row>) {
+  const showPager = !(hidePagerWhenEmpty && rows.length === 0);
+  return (
+    <Paper sx={{ width: '100%', overflow: 'hidden' }}>
+      <TableContainer>
+        <Table size={size}>
+          <TableHead>
+            <TableRow>
+              {columns.map((c) => (
+                <TableCell key={c.id} align={c.align} sx={c.width !== undefined ? { width: c.width } : undefined}>
+                  {c.label}
+                </TableCell>
+              ))}
+            </TableRow>
+          </TableHead>
+          <TableBody>
+            {rows.length === 0 && empty ? (
+              <EmptyTableRow colSpan={columns.length} {...empty} />
+            ) : (
+              rows.map((row, i) => (
+                <TableRow key={rowKey(row, i)} hover>
+                  {columns.map((c) => (
+                    <TableCell key={c.id} align={c.align}>
+                      {c.render(row, i)}
+                    </TableCell>
+                  ))}
+                </TableRow>
+              ))
+            )}
+          </TableBody>
+        </Table>
+      </TableContainer>
+      {showPager && (
+        <TablePagination
+          component="div"
+          count={total}
+          page={pageWithin(page, limit, total)}
+          rowsPerPage={limit}
+          rowsPerPageOptions={[...pageSizes]}
+          onPageChange={(_, next) => {
+            if (next !== page) onPageChange(next);
+          }}
+          onRowsPerPageChange={(e) => onLimitChange(Number(e.target.value))}
+        />
+      )}
+    </Paper>
+  );
+}
+
+// The pager refuses a page past the end (a total that shrank after a delete); show the last one.
+function pageWithin(page: number, limit: number, total: number): number {
+  if (limit <= 0) return 0;
+  const last = Math.max(0, Math.ceil(total / limit) - 1);
+  return Math.min(page, last);
+}
