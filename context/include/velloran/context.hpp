@@ -1,9 +1,11 @@
 #pragma once
 // The application context: configuration, capability set and asset store, built once at start.
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "velloran/asset_store.hpp"
 
@@ -29,6 +31,11 @@ struct AppConfig {
   WindowConfig window;
   bool csp = false;  // no content-security policy
   bool global_bridge = true;
+  std::string frontend_dist;           // "../out": what the packer embeds (build time only)
+  std::string dev_url;                 // "http://localhost:3000/"
+  bool use_dev_server = false;         // development builds load dev_url instead of the store
+  std::vector<std::string> icons;      // bundle icons, in order
+  std::filesystem::path data_folder;   // the web view's lasting storage, from the identifier
 };
 
 struct Icon {
