@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,5 +38,13 @@ class Store {
  private:
   const Table* table_;
 };
+
+// Percent-decodes a request path; a "%" not followed by two hex digits stays as it is, and bytes
+// that are not valid UTF-8 become U+FFFD.
+std::string percent_decode(std::string_view path);
+
+// Content type of an answer: by its first bytes (PNG, JPEG, ICO), else by the extension of the
+// requested path; a path without an extension is a route and gets HTML. No CSP header goes along.
+std::string_view content_type_for(std::span<const std::uint8_t> body, std::string_view request_path);
 
 }  // namespace velloran::assets
