@@ -1,7 +1,12 @@
-import { lazy, Suspense, type ComponentType, type LazyExoticComponent } from 'react';
-import { BrowserRouter, Route, Routes } from 'react-router-dom';
+import { lazy, Suspense, useEffect, type ComponentType, type LazyExoticComponent } from 'react';
+import { BrowserRouter, Route, Routes, useLocation } from 'react-router-dom';
 import RoutePlaceholder from './core/RoutePlaceholder.tsx';
-import { routeTable, toRouterPath } from './core/routeTable.ts';
+import { ErrorBoundary, NotFoundPage } from './core/frame/ErrorPage.tsx';
+import { Frame } from './core/frame/Frame.tsx';
+import { armInactivityLogout } from './core/frame/inactivity.ts';
+import { routeTable, toRouterPath, type RouteDef } from './core/routeTable.ts';
+import { SessionGate } from './core/session/SessionGate.tsx';
+import { KitProvider } from './core/ui/KitProvider.tsx';
 
 const pageModules = import.meta.glob<{ default: ComponentType }>([
   './pages/**/*.tsx',
@@ -14,17 +19,47 @@ for (const route of routeTable) {
   if (route.page && load) pages.set(route.page, lazy(load));
 }
 
-export default function App() {
+/** A page's exception stays inside the main area; the next route clears it. */
+function PageSlot({ route }: { route: RouteDef }) {
+  const { pathname } = useLocation();
+  const Page = (route.page && pages.get(route.page)) || RoutePlaceholder;
   return (
-    <BrowserRouter>
+    <ErrorBoundary resetKey={pathname}>
       <Suspense fallback={null}>
-        <Routes>
-          {routeTable.map((route) => {
-            const Page = (route.page && pages.get(route.page)) || RoutePlaceholder;
-            return <Route key={route.path} path={toRouterPath(route.path)} element={<Page />} />;
-          })}
-        </Routes>
+        <Page />
       </Suspense>
-    </BrowserRouter>
+    </ErrorBoundary>
+  );
+}
+
+function routeElement(route: RouteDef) {
+  return <Route key={route.path} path={toRouterPath(route.path)} element={<PageSlot route={route} />} />;
+}
+
+export function AppRoutes() {
+  return (
+    <SessionGate>
+      <Routes>
+        {routeTable.filter((r) => !r.framed).map(routeElement)}
+        <Route element={<Frame />}>
+          {routeTable.filter((r) => r.framed).map(routeElement)}
+          <Route path="*" element={<NotFoundPage />} />
+        </Route>
+      </Routes>
+    </SessionGate>
+  );
+}
+
+export default function App() {
+  // Armed once per full start of the interface.
+  useEffect(() => armInactivityLogout(), []);
+  return (
+    <KitProvider>
+      <ErrorBoundary>
+        <BrowserRouter>
+          <AppRoutes />
+        </BrowserRouter>
+      </ErrorBoundary>
+    </KitProvider>
   );
 }

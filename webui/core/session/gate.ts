@@ -75,3 +75,39 @@ export function decideGate({ path, token, expiryText, userDataText, now }: GateI
   if (path === '/' || path === '') return { action: 'redirect', to: '/homepage' };
   return stay;
 }
+
+/**
+ * Run state of the gate for the current route: the redirect flag and the run counter, both
+ * back to (false, 0) whenever the route changes. A route that keeps failing the same test
+ * is left alone after MAX_GATE_RUNS runs, so a bad session cannot loop the router.
+ */
+export class GateRunner {
+  private path: string | null = null;
+  private runs = 0;
+  private redirecting = false;
+
+  /** One run for `input.path`; null when the run does nothing (flag set or limit reached). */
+  run(input: GateInput): GateDecision | null {
+    if (input.path !== this.path) {
+      this.path = input.path;
+      this.runs = 0;
+      this.redirecting = false;
+    }
+    if (this.redirecting) return null;
+    this.runs += 1;
+    if (this.runs > MAX_GATE_RUNS) return null;
+    const decision = decideGate(input);
+    if (decision.action === 'redirect') this.redirecting = true;
+    return decision;
+  }
+
+  /** A redirect ended without leaving the route (the navigation failed): allow further runs. */
+  settle(): void {
+    this.redirecting = false;
+  }
+
+  /** Whether the limit has stopped the gate on this route. */
+  stoppedOn(path: string): boolean {
+    return path === this.path && this.runs > MAX_GATE_RUNS;
+  }
+}

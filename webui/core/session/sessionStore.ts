@@ -18,11 +18,15 @@ export const sessionStore = {
       return null;
     }
   },
-  setItem(key: StorageKey, value: string): void {
+  /** False when the value could not be kept (storage full or disabled). */
+  setItem(key: StorageKey, value: string): boolean {
     try {
-      storage()?.setItem(key, value);
+      const store = storage();
+      if (!store) return false;
+      store.setItem(key, value);
+      return true;
     } catch {
-      /* storage full or disabled: the value is simply not kept */
+      return false;
     }
   },
   removeItem(key: StorageKey): void {
@@ -49,8 +53,8 @@ export const sessionStore = {
       return undefined;
     }
   },
-  setJson(key: StorageKey, value: unknown): void {
-    sessionStore.setItem(key, JSON.stringify(value));
+  setJson(key: StorageKey, value: unknown): boolean {
+    return sessionStore.setItem(key, JSON.stringify(value));
   },
 };
 
