@@ -16,7 +16,9 @@ TEST(AssetStore, EveryFixtureFileComesBackUnderItsKey) {
   for (const auto& item : std::filesystem::recursive_directory_iterator(fixture_dir())) {
     if (!item.is_regular_file()) continue;
     ++files;
-    const std::string key = "/" + std::filesystem::relative(item.path(), fixture_dir()).generic_string();
+    // Appended rather than "/" + ...: GCC 12 warns falsely (-Wrestrict) on the operator+ form.
+    std::string key = "/";
+    key += std::filesystem::relative(item.path(), fixture_dir()).generic_string();
     const auto body = store.get(key);
     ASSERT_TRUE(body.has_value()) << key;
     EXPECT_EQ(*body, read_fixture_file(item.path())) << key;
