@@ -1,0 +1,58 @@
+#include "app.hpp"
+
+#include <exception>
+
+#if defined(__linux__)
+#include <pthread.h>
+#endif
+
+#include "platform/platform.hpp"
+#include "shell_core.hpp"
+
+namespace velloran::window {
+
+std::string dev_server_url(const Context& context) {
+  return context.config.use_dev_server ? context.config.dev_url : std::string();
+}
+
+int start_and_run(platform::Platform& platform, const std::function<Context()>& build,
+                  const RunApp& run, const Hooks& hooks, std::ostream& out, std::ostream& err) {
+  AppBuilder builder;
+  // Registered for parity with the framework we stand in for; the capability set grants
+  // none of its commands, so pages cannot reach it.
+  builder.plugins.emplace_back("http");
+  builder.setup_hook = [&out] { out << window_ready_line() << std::flush; };
+
+  std::optional<Context> context;
+  std::string failure;
+  const bool started = platform.run_on_thread(kContextStackBytes, [&] {
+#if defined(__linux__)
+    pthread_setname_np(pthread_self(), "gen-context");
+#endif
+    try {
+      context = build();
+    } catch (const std::exception& e) {
+      failure = e.what();
+    } catch (...) {
+      failure = "unknown error";
+    }
+  });
+  if (!started) {
+    err << "unable to create thread with 8MiB stack\n" << std::flush;
+    return 101;
+  }
+  if (!context) {
+    err << failure << "\n"
+        << "the generated context panicked during creation\n"
+        << std::flush;
+    return 101;
+  }
+
+  if (auto error = run(std::move(builder), std::move(*context), hooks)) {
+    err << "\xE2\x9D\x8C Error saat menjalankan aplikasi FE: " << *error << "\n" << std::flush;
+    return 101;
+  }
+  return 0;
+}
+
+}  // namespace velloran::window
