@@ -236,6 +236,26 @@ describe('version dialog', () => {
     expect(auth.login).toHaveBeenCalledTimes(1);
   });
 
+  // The shell hands outside links to the default browser, so window.open gives no handle back.
+  it.each([
+    ['opens with no window handle', () => null, []],
+    ['throws', () => { throw new Error('blocked'); }, ['Failed to open update link']],
+  ])('optional: "Update Now" when window.open %s goes on signing in', async (_name, open, notices) => {
+    const openSpy = vi.spyOn(window, 'open').mockImplementation(open);
+    auth.checkVersion.mockResolvedValue(
+      ok({ data: [{ version: '0.99.00', created_at: sixDaysAgo(), link: 'https://example.test/app' }], error: { code: 0 } }),
+    );
+    auth.login.mockResolvedValue(ok({ data: answer(), error: { code: 0 } }, { token: 'tok' }));
+    renderLogin();
+    await signInAs('admin', 'secret1');
+    await screen.findByText('New Version Available', undefined, { timeout: 2000 });
+    fireEvent.click(screen.getByRole('button', { name: 'Update Now' }));
+    expect(openSpy).toHaveBeenCalledWith('https://example.test/app', '_blank', 'noopener,noreferrer');
+    expect(noticeTexts()).toEqual(notices);
+    await screen.findByText('Session Information', undefined, { timeout: 2000 });
+    openSpy.mockRestore();
+  });
+
   it('forced: "Update Now" without a link warns and the dialog stays', async () => {
     auth.checkVersion.mockResolvedValue(ok({ data: [{ version: '1.01.00', force_update: 'y' }], error: { code: 0 } }));
     renderLogin();

@@ -230,9 +230,9 @@ export function useSignIn() {
       notify('warning', 'Update link is not available', { severity: 'warning' });
     } else {
       try {
-        const opened = window.open(link, '_blank');
-        if (!opened) throw new Error('window not opened');
-        opened.opener = null;
+        // No window handle comes back: with noopener none is given, and the desktop shell hands
+        // outside links to the default browser. Only a throw means the link did not open.
+        window.open(link, '_blank', 'noopener,noreferrer');
       } catch {
         notify('error', 'Failed to open update link');
       }
