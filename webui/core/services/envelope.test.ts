@@ -74,6 +74,19 @@ describe('readList', () => {
   ] as const)('reads the %s variant', async (shape, body, rows, total) => {
     expect(await readList(answer(body)(), {}, shape)).toMatchObject({ outcome: 'ok', rows, total, notice: null });
   });
+
+  it.each([
+    ['datas: total 0 inside data is not found', 'datas', { data: { datas: [], total: 0 }, error: { code: 1, message: 'none' } },
+      { outcome: 'notFound', notice: { kind: 'success', text: texts.notFound } }],
+    ['datas: a total inside data is a server error', 'datas', { data: { datas: [], total: 3 }, error: { code: 1, message: 'db down' } },
+      { outcome: 'serverError', notice: { kind: 'error', text: 'db down' } }],
+    ['errorMessage: a failing answer shows its text', 'errorMessage', { data: null, count: 2, error: { code: 1, message: 'Setting locked' } },
+      { outcome: 'serverError', rows: [], notice: { kind: 'error', text: 'Setting locked' } }],
+    ['errorMessage: rows in a failing answer are no text', 'errorMessage', { data: null, count: 2, error: { code: 1, message: [{ b: 2 }] } },
+      { outcome: 'serverError', rows: [], notice: { kind: 'error', text: texts.serverError } }],
+  ] as const)('%s', async (_name, shape, body, expected) => {
+    expect(await readList(answer(body)(), texts, shape)).toMatchObject(expected);
+  });
 });
 
 describe('readOne', () => {

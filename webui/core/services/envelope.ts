@@ -134,7 +134,8 @@ export async function readList<T>(call: Promise<AxiosResponse<unknown>>, texts: 
   }
   const record = asRecord(body);
   if (errorCode(body) !== 0) {
-    const count = record?.count;
+    // The filling-log lists count inside `data` (`data.total`), the others in `count`.
+    const count = shape === 'datas' ? asRecord(record?.data)?.total : record?.count;
     if (count === 0 || count === '0') {
       return {
         outcome: 'notFound',
@@ -145,7 +146,8 @@ export async function readList<T>(call: Promise<AxiosResponse<unknown>>, texts: 
         body,
       };
     }
-    const message = shape === 'errorMessage' ? '' : errorMessage(body);
+    // A failing answer of the rows-in-`error.message` reads carries its text there like any other.
+    const message = errorMessage(body);
     return { outcome: 'serverError', rows: [], total: 0, message, notice: notice('error', message || texts.serverError), body };
   }
   const { rows, total } = rowsAndTotal<T>(record, shape);
