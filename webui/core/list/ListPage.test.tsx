@@ -113,6 +113,18 @@ describe('ListPage', () => {
     expect(screen.getByPlaceholderText('Search by Company ID, Name, or Address...')).toHaveValue('');
   });
 
+  it('typing in the middle of an upper-cased search keeps the caret where it was', async () => {
+    const user = userEvent.setup({ advanceTimers: vi.advanceTimersByTime });
+    renderList([Perm.VIEW_COMPANIES]);
+    await settle();
+    const field = screen.getByPlaceholderText<HTMLInputElement>('Search by Company ID, Name, or Address...');
+    await user.type(field, 'acme');
+    field.setSelectionRange(2, 2);
+    await user.type(field, 'x', { initialSelectionStart: 2, initialSelectionEnd: 2 });
+    expect(field).toHaveValue('ACXME');
+    expect(field.selectionStart).toBe(3);
+  });
+
   it('three SEARCH clicks within 400 ms send one read, with the last keyword', async () => {
     const user = userEvent.setup({ advanceTimers: vi.advanceTimersByTime });
     renderList([Perm.VIEW_COMPANIES]);

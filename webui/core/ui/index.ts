@@ -8,7 +8,7 @@ export { ModalSpinner, DEFAULT_SPINNER_MESSAGE } from './ModalSpinner.tsx';
 export type { ModalSpinnerProps } from './ModalSpinner.tsx';
 export { ModalBox } from './ModalBox.tsx';
 export type { ModalBoxProps } from './ModalBox.tsx';
-export { SearchBox, SearchRow, typedValue } from './search.tsx';
+export { SearchBox, SearchRow, takeTyped, typedValue } from './search.tsx';
 export type { SearchBoxProps, SearchRowProps } from './search.tsx';
 export { PagedTable } from './PagedTable.tsx';
 export type { Column, PagedTableProps } from './PagedTable.tsx';

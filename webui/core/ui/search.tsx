@@ -8,6 +8,20 @@ export function typedValue(text: string, upperCase: boolean): string {
   return upperCase ? text.toUpperCase() : text;
 }
 
+/**
+ * Reads a typed value from its field. The field is changed in place first, keeping the caret:
+ * a controlled field whose value differs from what it shows puts the caret at the end.
+ */
+export function takeTyped(input: HTMLInputElement | HTMLTextAreaElement, upperCase: boolean): string {
+  const next = typedValue(input.value, upperCase);
+  if (next !== input.value) {
+    const { selectionStart, selectionEnd } = input;
+    input.value = next;
+    if (selectionStart !== null && selectionEnd !== null) input.setSelectionRange(selectionStart, selectionEnd);
+  }
+  return next;
+}
+
 export interface SearchBoxProps {
   background?: string;
   children: ReactNode;
@@ -55,7 +69,7 @@ export function SearchRow({
           size="small"
           value={value}
           placeholder={placeholder}
-          onChange={(e) => onChange(typedValue(e.target.value, upperCase))}
+          onChange={(e) => onChange(takeTyped(e.target, upperCase))}
           onKeyDown={(e) => {
             if (e.key === 'Enter') onSearch();
           }}
