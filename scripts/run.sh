@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
-# Builds the program and starts it, with the stand-in services in place of the real backend.
+# Builds the program and starts it. The stand-in backend launcher sits where the program looks for
+# the backend's (build/binaries/backend_launcher.exe); the program starts it, and it starts the
+# stand-in services. Like the real backend it keeps running after the window closes, and the next
+# start finds it; stop it with: kill "$(pgrep -f build/binaries/backend_launcher.exe)".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -Wno-dev >/dev/null
 cmake --build build -j "$(nproc)"
-node --import tsx standin/main.ts &
-standin=$!
-trap 'kill $standin 2>/dev/null || true' EXIT
+bash standin/launcher/install.sh build
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  exec_cmd=(xvfb-run -a build/velloran)
-else
-  exec_cmd=(build/velloran)
+  exec xvfb-run -a build/velloran
 fi
-"${exec_cmd[@]}"
+exec build/velloran

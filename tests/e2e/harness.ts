@@ -1,0 +1,76 @@
+// The end-to-end test API: register named cases with `test` (optionally inside `describe`); the
+// runner (tests/e2e/run.ts) gives each a fresh browser context and reset stand-ins.
+//
+//   test('a failed save shows its notice', async (t) => {
+//     await t.standin.answer('main', 'POST', '/manufacture/master/savething', { status: 500 });
+//     await t.open('/things', { session: { role: 'ADMIN' } });
+//     ...
+//     const [req] = await t.standin.waitForLog({ service: 'main', path: '/manufacture/master/savething' });
+//   });
+import type { BrowserContext, Page } from 'playwright-core';
+import type { StandinControl } from '../../standin/control.ts';
+import type { SessionSeed } from './session.ts';
+
+export interface E2E {
+  page: Page;
+  context: BrowserContext;
+  /** Origin of the test server that serves the packed interface, e.g. http://127.0.0.1:40123. */
+  baseUrl: string;
+  standin: StandinControl;
+  /** Opens a route of the interface; with `session` the local storage holds a signed-in session first. */
+  open(path: string, opts?: { session?: Partial<SessionSeed> | false }): Promise<void>;
+  /** Seeds local storage for every page of this context opened afterwards (once per tab). */
+  seedSession(seed?: Partial<SessionSeed>): Promise<void>;
+  /** Opens an empty page on the interface's origin (no interface code), for driving modules directly. */
+  blank(): Promise<void>;
+  /** Loads a test entry (bundled from TypeScript) into the current page. */
+  loadEntry(entryFile: string): Promise<void>;
+}
+
+export interface TestCase {
+  name: string;
+  file: string;
+  fn: (t: E2E) => Promise<void>;
+  timeoutMs: number;
+}
+
+const registry: TestCase[] = [];
+const prefix: string[] = [];
+let currentFile = '';
+
+export function setCurrentFile(file: string): void {
+  currentFile = file;
+}
+
+export function registeredTests(): readonly TestCase[] {
+  return registry;
+}
+
+export function describe(name: string, body: () => void): void {
+  prefix.push(name);
+  try {
+    body();
+  } finally {
+    prefix.pop();
+  }
+}
+
+export function test(name: string, fn: (t: E2E) => Promise<void>, opts: { timeoutMs?: number } = {}): void {
+  registry.push({ name: [...prefix, name].join(' › '), file: currentFile, fn, timeoutMs: opts.timeoutMs ?? 30_000 });
+}
+
+/** Waits until `check` returns a value other than undefined/false, or throws with `what`. */
+export async function eventually<T>(what: string, check: () => Promise<T | undefined | false> | T | undefined | false, timeoutMs = 5000): Promise<T> {
+  const end = Date.now() + timeoutMs;
+  let last: unknown;
+  for (;;) {
+    try {
+      const v = await check();
+      if (v !== undefined && v !== false) return v as T;
+    } catch (e) {
+      last = e;
+    }
+    if (Date.now() > end) throw new Error(`timed out: ${what}${last ? ` (last error: ${String(last)})` : ''}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
