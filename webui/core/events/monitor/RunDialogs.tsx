@@ -2,6 +2,7 @@ import { useState } from 'react';
 import { Box, Button, Dialog, DialogActions, DialogContent, DialogTitle, TextField, Typography } from '@mui/material';
 import type { RunRow } from '../types.ts';
 import { RunTable } from './RunRowTables.tsx';
+import { takeTyped } from '../../ui/search.tsx';
 
 export interface StopDialogProps {
   open: boolean;
@@ -29,7 +30,7 @@ export function StopDialog({ open, notes, onNotes, onCancel, onConfirm }: StopDi
           fullWidth
           sx={{ mt: 1 }}
           value={notes}
-          onChange={(e) => onNotes(e.target.value.toUpperCase())}
+          onChange={(e) => onNotes(takeTyped(e.target, true))}
         />
       </DialogContent>
       <DialogActions>
