@@ -19,7 +19,7 @@ import {
 import ChevronRight from '@mui/icons-material/ChevronRight';
 import ExpandLess from '@mui/icons-material/ExpandLess';
 import ExpandMore from '@mui/icons-material/ExpandMore';
-import { PRIMARY } from '../ui/theme.ts';
+import { HEADER_GRADIENT, PRIMARY } from '../ui/theme.ts';
 import { isEntryActive, LOGOUT_ENTRY, roleInitials, type MenuEntry } from './menu.ts';
 import { MENU_ICONS } from './menuIcons.tsx';
 import { POPOVER_CLOSE_MS } from './timing.ts';
@@ -28,7 +28,6 @@ import type { PendingNavigation } from './useFrameNavigation.ts';
 export const DRAWER_CLOSED_WIDTH = 72;
 export const DRAWER_OPEN_WIDTH = 280;
 const DRAWER_GRADIENT = 'linear-gradient(180deg, #1976d2 0%, #1565c0 100%)';
-const HEADER_GRADIENT = 'linear-gradient(135deg, #667eea 0%, #764ba2 100%)';
 
 export interface SideMenuProps {
   open: boolean;

@@ -13,11 +13,13 @@ export interface VersionRecord {
   created_at?: string;
 }
 
+/** A factory the account may work in; answers may carry more fields. */
 export interface FactoryChoice {
-  factory_id: string;
-  factory_name: string;
-  classification_id: string;
-  classification_name: string;
+  factory_id?: string;
+  factory_name?: string;
+  classification_id?: string;
+  classification_name?: string;
+  [field: string]: unknown;
 }
 
 export interface SignInRequest {
@@ -28,19 +30,22 @@ export interface SignInRequest {
   device_id: string;
 }
 
+/** `data` of the sign-in answer. */
 export interface SignInAnswer {
-  token_expired_at?: number;
-  userid?: string;
+  token_expired_at?: number | string;
+  userid?: string | number;
   userrole?: string;
-  company_id?: string;
+  company_id?: string | number;
   allowed_factory?: FactoryChoice[];
   assigned_factory?: FactoryChoice;
   status?: string;
   need_change_password?: string;
   need_terms_conditions?: string;
   message?: string;
+  [field: string]: unknown;
 }
 
+/** Element 0 of the release calls' `data`. */
 export interface AppRelease {
   app_name?: string;
   logo_url?: string;
@@ -51,7 +56,7 @@ export interface AppRelease {
   release_date?: string;
   created_at?: string;
   force_update?: string;
-  update_available?: unknown;
+  update_available?: boolean | string;
 }
 
 export interface ResetPasswordRequest {

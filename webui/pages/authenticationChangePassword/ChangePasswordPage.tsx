@@ -21,6 +21,7 @@ import { sessionStore } from '../../core/session/sessionStore.ts';
 import { useDebouncedAction } from '../../core/ui/debounce.ts';
 import { useNotify } from '../../core/ui/notify.tsx';
 import { changePasswordProblem } from './passwordRules.ts';
+import { accountBackdropSx } from '../../core/ui/accountScreen.ts';
 
 function readSession() {
   const user = sessionStore.getJson<Partial<CurrentUserData>>(SessionKey.currentUserData);
@@ -139,16 +140,7 @@ export default function ChangePasswordPage() {
   if (!ready) return <Box sx={{ minHeight: '100vh', bgcolor: '#F5F5F5' }} />;
 
   return (
-    <Box
-      sx={{
-        minHeight: '100vh',
-        display: 'flex',
-        alignItems: 'center',
-        justifyContent: 'center',
-        background: 'linear-gradient(135deg, #667eea 0%, #764ba2 100%)',
-        p: 2,
-      }}
-    >
+    <Box sx={accountBackdropSx}>
       <Card sx={{ width: '100%', maxWidth: 460, borderRadius: 3 }}>
         <CardContent sx={{ p: 4 }}>
           <Box sx={{ textAlign: 'center', mb: 1 }}>

@@ -7,6 +7,7 @@ import { sessionStore } from '../../core/session/sessionStore.ts';
 import { useDebouncedAction } from '../../core/ui/debounce.ts';
 import { useNotify } from '../../core/ui/notify.tsx';
 import { canSubmitReset, otpDigits, RESEND_SECONDS, resetProblem } from './resetRules.ts';
+import { accountBackdropSx } from '../../core/ui/accountScreen.ts';
 
 /** Written by the send-code page; cleared when the reset is done or abandoned. */
 const RESET_EMAIL_KEY = 'reset_email';
@@ -105,16 +106,7 @@ export default function ForgotPasswordPage() {
   };
 
   return (
-    <Box
-      sx={{
-        minHeight: '100vh',
-        display: 'flex',
-        alignItems: 'center',
-        justifyContent: 'center',
-        background: 'linear-gradient(135deg, #667eea 0%, #764ba2 100%)',
-        p: 2,
-      }}
-    >
+    <Box sx={accountBackdropSx}>
       <Card sx={{ width: '100%', maxWidth: 460, borderRadius: 3 }}>
         <CardContent sx={{ p: 4 }}>
           <Button startIcon={<ArrowBackIcon />} onClick={backToLogin} sx={{ mb: 2 }}>

@@ -1,19 +1,8 @@
 import { clientTerm } from '../../core/access/clientTerm.ts';
 import { Perm, type PermissionId } from '../../core/access/permissions.ts';
+import type { AppRelease } from '../../core/services/AuthService.ts';
 
-/** Element 0 of the release calls' `data`. */
-export interface AppRelease {
-  app_name?: string;
-  logo_url?: string;
-  version?: string;
-  link?: string;
-  release_note?: string;
-  qr_code_base64?: string;
-  release_date?: string;
-  created_at?: string;
-  force_update?: string;
-  update_available?: boolean | string;
-}
+export type { AppRelease };
 
 export interface ReleaseEnvelope {
   data?: AppRelease[] | null;

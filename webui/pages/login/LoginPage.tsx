@@ -24,6 +24,7 @@ import Visibility from '@mui/icons-material/Visibility';
 import VisibilityOff from '@mui/icons-material/VisibilityOff';
 import { CURRENT_VERSION, type VersionDialog } from './versionRules.ts';
 import { useSignIn, type ConnectionStatus } from './useSignIn.ts';
+import { accountBackdropSx } from '../../core/ui/accountScreen.ts';
 
 // The address the page is served on, for other devices on the network.
 const APP_PORT: string = import.meta.env.VITE_PORT || '3000';
@@ -160,16 +161,7 @@ export default function LoginPage() {
   };
 
   return (
-    <Box
-      sx={{
-        minHeight: '100vh',
-        display: 'flex',
-        alignItems: 'center',
-        justifyContent: 'center',
-        background: 'linear-gradient(135deg, #667eea 0%, #764ba2 100%)',
-        p: 2,
-      }}
-    >
+    <Box sx={accountBackdropSx}>
       <StatusCard status={s.connection} />
       <Card sx={{ width: '100%', maxWidth: 420, borderRadius: 3 }}>
         <CardContent sx={{ p: 4 }}>

@@ -1,27 +1,8 @@
 // What the sign-in page sends, and what it keeps from the answers.
 
-export interface FactoryChoice {
-  factory_id?: string;
-  factory_name?: string;
-  classification_id?: string;
-  classification_name?: string;
-  [field: string]: unknown;
-}
+import type { FactoryChoice, SignInAnswer } from '../../core/services/AuthService.ts';
 
-/** `data` of the sign-in answer. */
-export interface SignInAnswer {
-  token_expired_at?: number | string;
-  userid?: string | number;
-  userrole?: string;
-  company_id?: string | number;
-  allowed_factory?: FactoryChoice[];
-  assigned_factory?: FactoryChoice;
-  status?: string;
-  need_change_password?: string;
-  need_terms_conditions?: string;
-  message?: string;
-  [field: string]: unknown;
-}
+export type { FactoryChoice, SignInAnswer };
 
 /** A factory id, the empty list while unknown, or nothing when the backend had no row. */
 export type LocalFactoryId = string | [] | undefined;

@@ -7,6 +7,7 @@ import { sessionStore } from '../../core/session/sessionStore.ts';
 import { useDebouncedAction } from '../../core/ui/debounce.ts';
 import { useNotify } from '../../core/ui/notify.tsx';
 import { emailProblem } from './emailRule.ts';
+import { accountBackdropSx } from '../../core/ui/accountScreen.ts';
 
 /** Hands the address to the reset page, which removes it once used. */
 const RESET_EMAIL_KEY = 'reset_email';
@@ -53,16 +54,7 @@ export default function SendOtpPage() {
   });
 
   return (
-    <Box
-      sx={{
-        minHeight: '100vh',
-        display: 'flex',
-        alignItems: 'center',
-        justifyContent: 'center',
-        background: 'linear-gradient(135deg, #667eea 0%, #764ba2 100%)',
-        p: 2,
-      }}
-    >
+    <Box sx={accountBackdropSx}>
       <Card sx={{ width: '100%', maxWidth: 440, borderRadius: 3 }}>
         <CardContent sx={{ p: 4 }}>
           <Button startIcon={<ArrowBackIcon />} onClick={() => navigate('/login')} sx={{ mb: 2 }}>

@@ -7,6 +7,7 @@ import { sessionStore } from '../../core/session/sessionStore.ts';
 import { useDebouncedAction } from '../../core/ui/debounce.ts';
 import { useNotify } from '../../core/ui/notify.tsx';
 import { TERMS_SECTIONS } from './termsSections.ts';
+import { accountBackdropSx } from '../../core/ui/accountScreen.ts';
 
 function readUser(): Partial<CurrentUserData> {
   const user = sessionStore.getJson<Partial<CurrentUserData>>(SessionKey.currentUserData);
@@ -65,16 +66,7 @@ export default function TermsPage() {
   if (!ready) return <Box sx={{ minHeight: '100vh', bgcolor: '#F5F5F5' }} />;
 
   return (
-    <Box
-      sx={{
-        minHeight: '100vh',
-        display: 'flex',
-        alignItems: 'center',
-        justifyContent: 'center',
-        background: 'linear-gradient(135deg, #667eea 0%, #764ba2 100%)',
-        p: 2,
-      }}
-    >
+    <Box sx={accountBackdropSx}>
       <Card sx={{ width: '100%', maxWidth: 720, borderRadius: 3 }}>
         <CardContent sx={{ p: 4 }}>
           <Typography variant="h5" sx={{ fontWeight: 700, textAlign: 'center' }}>
