@@ -6,10 +6,11 @@ import type { PermissionId } from '../access/permissions.ts';
 import { usePageGuard } from '../access/usePageGuard.ts';
 import type { EmptyTableTexts } from '../ui/EmptyTableRow.tsx';
 import { ModalSpinner } from '../ui/ModalSpinner.tsx';
-import { PagedTable, type Column } from '../ui/PagedTable.tsx';
+import type { Column } from '../ui/PagedTable.tsx';
 import { PageHeader } from '../ui/PageHeader.tsx';
 import { showingText } from '../ui/paging.ts';
 import { SearchRow } from '../ui/search.tsx';
+import { ListTable } from './ListTable.tsx';
 import type { ListController } from './useListController.ts';
 
 export interface ListColumn<Row> extends Column<Row> {
@@ -96,19 +97,12 @@ function ListPageView<Row>({
       <Typography variant="body2" color="text.secondary" sx={{ mb: 1 }}>
         {showingText(list.rows.length, list.total, texts.plural)}
       </Typography>
-      <PagedTable
+      <ListTable
+        list={list}
         columns={shownColumns}
-        rows={list.rows}
         rowKey={rowKey}
-        page={list.page}
-        limit={list.limit}
-        total={list.total}
-        pageSizes={list.pageSizes}
-        onPageChange={list.setPage}
-        onLimitChange={list.setLimit}
         empty={{
           ...texts.empty,
-          keyword: list.shownKeyword,
           addLabel: canAdd ? add.firstLabel : undefined,
           onAdd: canAdd ? add.onAdd : undefined,
         }}
