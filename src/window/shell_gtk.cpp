@@ -69,6 +69,30 @@ Shell::~Shell() {
   if (main_window_) gtk_widget_destroy(GTK_WIDGET(main_window_));
 }
 
+// The storage process commits local-storage writes a moment after they are made, and it stops
+// with us: quitting at once can lose what the page wrote just before the window closed (a sign-in
+// seconds before closing). The window is already gone; one round trip through the storage queue,
+// then a short wait for its commit, and at most kStorageSettleCapMs in all.
+void Shell::quit_after_storage_settles() {
+  constexpr guint kStorageCommitMs = 700;
+  constexpr guint kStorageSettleCapMs = 3000;
+  g_timeout_add(kStorageSettleCapMs, +[](gpointer) -> gboolean {
+    gtk_main_quit();
+    return G_SOURCE_REMOVE;
+  }, nullptr);
+  webkit_website_data_manager_fetch(
+      data_manager_.get(), WEBKIT_WEBSITE_DATA_LOCAL_STORAGE, nullptr,
+      +[](GObject* manager, GAsyncResult* result, gpointer) {
+        GList* found = webkit_website_data_manager_fetch_finish(WEBKIT_WEBSITE_DATA_MANAGER(manager), result, nullptr);
+        g_list_free_full(found, reinterpret_cast<GDestroyNotify>(webkit_website_data_unref));
+        g_timeout_add(kStorageCommitMs, +[](gpointer) -> gboolean {
+          gtk_main_quit();
+          return G_SOURCE_REMOVE;
+        }, nullptr);
+      },
+      nullptr);
+}
+
 void Shell::emit(std::string_view what, std::string_view detail) const {
   if (hooks_.event) hooks_.event(what, detail);
 }
@@ -204,7 +228,7 @@ GtkWindow* Shell::open_main_window(const std::string& uri) {
   g_signal_connect(window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer self) {
                      static_cast<Shell*>(self)->main_window_ = nullptr;
                      static_cast<Shell*>(self)->main_view_ = nullptr;
-                     gtk_main_quit();
+                     static_cast<Shell*>(self)->quit_after_storage_settles();
                    }),
                    this);
   webkit_web_view_load_uri(main_view_, uri.c_str());

@@ -41,6 +41,7 @@ class Shell {
   WebKitWebView* new_view(WebKitWebView* related, WebKitUserContentManager* content);
   void connect_view(WebKitWebView* view);
   void emit(std::string_view what, std::string_view detail) const;
+  void quit_after_storage_settles();
 
   static void serve_request(WebKitURISchemeRequest* request, gpointer self);
   static GtkWidget* on_create(WebKitWebView* view, WebKitNavigationAction* action, gpointer self);

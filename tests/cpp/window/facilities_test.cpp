@@ -128,7 +128,11 @@ TEST_F(Facilities, LocalStorageSurvivesARestart) {
   EXPECT_TRUE(app->wait_event("title", "visits=1", 10s));
   stop();
   start({{"VELLORAN_TEST_ENTRY", "storage.html"}});
-  EXPECT_TRUE(app->wait_event("title", "visits=2", 10s));
+  EXPECT_TRUE(app->wait_event("title", "visits=2", 10s)) << [&] {
+    std::string seen;
+    for (const auto& line : app->err_lines()) seen += line + "\n";
+    return seen;
+  }();
 }
 
 }  // namespace
