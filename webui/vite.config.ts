@@ -56,7 +56,10 @@ export default defineConfig({
         codeSplitting: {
           groups: [
             { name: 'react', test: /[\\/]node_modules[\\/](react|react-dom|react-router|react-router-dom|scheduler)[\\/]/, priority: 3 },
-            { name: 'mui', test: /[\\/]node_modules[\\/](@mui|@emotion|@popperjs)[\\/]/, priority: 2 },
+            { name: 'mui-dates', test: /[\\/]node_modules[\\/](@mui[\\/]x-|dayjs)/, priority: 3 },
+            { name: 'mui-icons', test: /[\\/]node_modules[\\/]@mui[\\/]icons-material[\\/]/, priority: 3 },
+            { name: 'mui-system', test: /[\\/]node_modules[\\/](@mui[\\/](system|styled-engine|utils|private-theming)|@emotion|@popperjs)[\\/]/, priority: 3 },
+            { name: 'mui', test: /[\\/]node_modules[\\/]@mui[\\/]/, priority: 2 },
             { name: 'vendor', test: /[\\/]node_modules[\\/]/, priority: 1 },
           ],
         },
