@@ -15,11 +15,16 @@ const DATA_BLOCK = /<script id="__VELLORAN_DATA__" type="application\/json">[^<]
 
 // Writes one HTML shell per route (and 404.html) from the built entry page.
 function routeShells(): Plugin {
+  // The folder this build writes (a command-line --outDir included), never a previous build's.
+  let target = outDir;
   return {
     name: 'velloran-route-shells',
     apply: 'build',
+    configResolved(config) {
+      target = resolve(config.root, config.build.outDir);
+    },
     writeBundle() {
-      const entry = readFileSync(resolve(outDir, 'index.html'), 'utf8');
+      const entry = readFileSync(resolve(target, 'index.html'), 'utf8');
       const buildId = createHash('sha256').update(entry).digest('hex').slice(0, 16);
       const paths = [...routeTable.map((r) => r.path), '/404'];
       for (const path of new Set(paths)) {
@@ -28,7 +33,7 @@ function routeShells(): Plugin {
           DATA_BLOCK,
           `<script id="__VELLORAN_DATA__" type="application/json">${data}</script>`,
         );
-        const file = resolve(outDir, shellFileName(path));
+        const file = resolve(target, shellFileName(path));
         mkdirSync(dirname(file), { recursive: true });
         writeFileSync(file, html);
       }
