@@ -8,7 +8,7 @@ APT_PACKAGES=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev nlohmann-json3-dev clang libclang-rt-14-dev
   g++-mingw-w64-x86-64 wine64
-  chromium xvfb xauth
+  chromium xvfb xauth fonts-noto-color-emoji
 )
 command -v node >/dev/null 2>&1 || APT_PACKAGES+=(nodejs npm)
 
