@@ -374,7 +374,8 @@ export function ModuleTrialMonitor({ tree, onRegulation, onSyncToMaster }: Modul
     limit: ERROR_PAGE_SIZES[0],
   });
   const [startLock, setStartLock] = useState(false);
-  const startTimer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
+  // Every code-0 start answer gets its own 5 s timer: a later answer never swallows the notice of an earlier one.
+  const startTimers = useRef(new Set<ReturnType<typeof setTimeout>>());
   const [stopOpen, setStopOpen] = useState(false);
   const [notes, setNotes] = useState('');
   const [resumeOpen, setResumeOpen] = useState(false);
@@ -386,7 +387,13 @@ export function ModuleTrialMonitor({ tree, onRegulation, onSyncToMaster }: Modul
   const canRun = hasAccess(Perm.SETTING_FC_MODULE_TRIAL);
   const showAction = hasAccess(Perm.VIEW_FC_MODULE_TRIAL_REGULATION);
 
-  useEffect(() => () => clearTimeout(startTimer.current), []);
+  useEffect(() => {
+    const timers = startTimers.current;
+    return () => {
+      for (const t of timers) clearTimeout(t);
+      timers.clear();
+    };
+  }, []);
 
   /** Runs a call under the modal spinner; it closes whatever the outcome. */
   const spin = useCallback(async <T,>(work: () => Promise<T>): Promise<T> => {
@@ -434,8 +441,10 @@ export function ModuleTrialMonitor({ tree, onRegulation, onSyncToMaster }: Modul
       dispatch({ type: 'loaded', modules });
       const key = runKeyOf(modules);
       setRunKey(key);
-      if (modules[0]?.instruction_details.length) {
-        if (key) await loadResumeRows(key.formulaId);
+      const firstRow = modules[0]?.instruction_details[0];
+      if (firstRow) {
+        // Read-only: asked for even when the key lacks an id (the run controls are off then).
+        await loadResumeRows(key?.formulaId ?? (typeof firstRow.formula_id === 'string' ? firstRow.formula_id : ''));
         notify('success', 'Success get data Instruction Module');
       }
     }),
@@ -451,7 +460,8 @@ export function ModuleTrialMonitor({ tree, onRegulation, onSyncToMaster }: Modul
         networkError: 'Network error: Failed to get data error notification',
       });
       if (r.notice) notify(r.notice.kind, r.notice.text);
-      setErrors({ rows: r.rows, total: r.total, page, limit });
+      // No answer leaves the list as it was; only an error code empties it.
+      if (r.outcome !== 'network') setErrors({ rows: r.rows, total: r.total, page, limit });
     }),
   );
 
@@ -492,17 +502,17 @@ export function ModuleTrialMonitor({ tree, onRegulation, onSyncToMaster }: Modul
       }
       const outcome = readStartAnswer(body);
       if (!outcome.ok) {
-        clearTimeout(startTimer.current);
         setStartLock(false);
         notify('error', outcome.notice);
         return;
       }
       if (outcome.lock) setStartLock(true);
-      clearTimeout(startTimer.current);
-      startTimer.current = setTimeout(() => {
+      const timer = setTimeout(() => {
+        startTimers.current.delete(timer);
         setStartLock(false);
         notify('success', outcome.notice);
       }, START_LOCK_MS);
+      startTimers.current.add(timer);
     });
   });
 
@@ -569,7 +579,6 @@ export function ModuleTrialMonitor({ tree, onRegulation, onSyncToMaster }: Modul
         setArduinoServices(r.rows);
         notify('success', 'Success get data status arduino');
       } else if (r.outcome === 'network') {
-        setArduinoServices([]);
         notify('error', 'Network error: Failed to get data status arduino');
       } else {
         setArduinoServices([]);
