@@ -54,11 +54,14 @@ const entrySx = (active: boolean) => ({
   minHeight: 48,
   height: 48,
   color: '#fff',
-  ...(active && {
-    backgroundColor: 'rgba(255, 255, 255, 0.15)',
-    borderRight: '3px solid #fff',
-  }),
   '&:hover': { backgroundColor: 'rgba(255, 255, 255, 0.1)' },
+  // Under the kit's own selected rule, which would otherwise tint the entry in the primary colour.
+  ...(active && {
+    '&, &.Mui-selected, &.Mui-selected:hover': {
+      backgroundColor: 'rgba(255, 255, 255, 0.15)',
+      borderRight: '3px solid #fff',
+    },
+  }),
   '&.Mui-disabled': { opacity: 0.8 },
 });
 
@@ -271,6 +274,7 @@ export function SideMenu(props: SideMenuProps) {
                   onClick={() => props.onOpen(child.path)}
                 >
                   <ListItemText primary={child.menu} />
+                  {pending?.target === child.path && <CircularProgress size={16} sx={{ ml: 1 }} />}
                 </ListItemButton>
               ))}
             </List>

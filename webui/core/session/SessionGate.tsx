@@ -1,4 +1,4 @@
-import { useEffect, useRef, type ReactNode } from 'react';
+import { useEffect, useMemo, useRef, type ReactNode } from 'react';
 import { useLocation, useNavigate } from 'react-router-dom';
 import { notify } from '../ui/notify.tsx';
 import { decideGate, GateRunner } from './gate.ts';
@@ -24,6 +24,9 @@ export function SessionGate({ children }: { children: ReactNode }) {
     navigate(decision.to, { replace: true });
   }, [pathname, navigate]);
 
-  const leaving = !runner.current.stoppedOn(pathname) && decideGate(readGateInput(pathname)).action === 'redirect';
+  // Decided once per path, as the gate itself runs: a same-path navigation (the current menu
+  // entry clicked again) after the session expired must not blank a page the gate will not move.
+  const sendsAway = useMemo(() => decideGate(readGateInput(pathname)).action === 'redirect', [pathname]);
+  const leaving = sendsAway && !runner.current.stoppedOn(pathname);
   return leaving ? null : <>{children}</>;
 }
