@@ -2,6 +2,7 @@
 #include <gtk/gtk.h>
 
 #include <cstdlib>
+#include <string_view>
 
 #include "app.hpp"
 #include "bridge_host.hpp"
@@ -18,6 +19,8 @@ std::optional<std::string> run_gtk_app(AppBuilder builder, Context context, cons
   }
   const auto folders = data_folders(context.config.identifier, [](const char* name) -> std::optional<std::string> {
     const char* v = std::getenv(name);
+    // Without HOME the password database still knows the home folder, as build_context does.
+    if (!v && std::string_view(name) == "HOME") v = g_get_home_dir();
     if (!v) return std::nullopt;
     return std::string(v);
   });

@@ -123,8 +123,11 @@ void Shell::build_web_context(const DataFolders& folders) {
 
   // Clipboard writes go through navigator.clipboard, which needs a user action and a secure
   // context; the older execCommand route (javascript-can-access-clipboard) stays off.
+  // Pages open some windows once a request has answered (a report fetched, then shown), no longer
+  // inside the click; only our own interface runs here, and every new window still goes through
+  // on_create's routing, so opening without a click is allowed.
   settings_ = GPtr<WebKitSettings>(webkit_settings_new_with_settings(
-      "enable-developer-extras", FALSE, "javascript-can-open-windows-automatically", FALSE,
+      "enable-developer-extras", FALSE, "javascript-can-open-windows-automatically", TRUE,
       "enable-back-forward-navigation-gestures", FALSE, nullptr));
 
   // WebKit delivers the script messages of a window a page opened (a related view, sharing

@@ -59,6 +59,12 @@ TEST_F(Facilities, BlobDocumentOpensInOwnWindowAndPrintsThere) {
   EXPECT_TRUE(app->wait_event("print", "blob:velloran://localhost/", 10s)) << "window.print() did not reach us";
 }
 
+// A report window is opened once its request has answered, outside the click that asked for it.
+TEST_F(Facilities, WindowOpenedWithoutAClickStillOpens) {
+  start({{"VELLORAN_TEST_ENTRY", "later.html"}});
+  EXPECT_TRUE(wait_window("later-doc", 10s)) << "a window opened after a timer was blocked";
+}
+
 TEST_F(Facilities, OpenerWritesItsWindowAndClosesIt) {
   start();
   click_zone(1, 0);
