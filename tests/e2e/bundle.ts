@@ -9,7 +9,11 @@ async function bundleOnce(entry: string): Promise<string> {
   const result = await build({
     configFile: false,
     logLevel: 'silent',
-    define: { __VELLORAN_SETTINGS__: JSON.stringify(resolveBuildSettings()) },
+    // A library bundle keeps React's `process.env.NODE_ENV` checks; the page has no `process`.
+    define: {
+      __VELLORAN_SETTINGS__: JSON.stringify(resolveBuildSettings()),
+      'process.env.NODE_ENV': JSON.stringify('production'),
+    },
     build: {
       write: false,
       minify: false,
