@@ -106,15 +106,14 @@ export class Hub {
 
   /** The test's answer for this request, counted against its `times`. */
   takeAnswer(service: ServiceName, method: string, path: string): Answer | undefined {
-    const k = answerKey(service, method, path);
-    const a = this.answers.get(k) ?? this.answers.get(answerKey(service, '*', path));
+    const exact = answerKey(service, method, path);
+    const k = this.answers.has(exact) ? exact : answerKey(service, '*', path);
+    const a = this.answers.get(k);
     if (!a) return undefined;
     if (a.times !== undefined) {
       a.times -= 1;
-      if (a.times <= 0) {
-        this.answers.delete(k);
-        this.answers.delete(answerKey(service, '*', path));
-      }
+      // Only the answer used up goes; a "*" answer for the same path stays.
+      if (a.times <= 0) this.answers.delete(k);
     }
     return a;
   }

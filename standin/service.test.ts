@@ -136,6 +136,13 @@ describe('answers set by tests', () => {
     expect((await call(path)).json).toMatchObject({ error: { code: 7, message: 'nope' } });
   });
 
+  it('a used-up answer for one method leaves the "*" answer of the path in place', async () => {
+    hub.setAnswer('main', '*', path, { status: 503 });
+    hub.setAnswer('main', 'GET', path, { status: 500, times: 1 });
+    expect((await call(path)).status).toBe(500);
+    expect((await call(path)).status).toBe(503);
+  });
+
   it('a delay holds the fixture answer back', async () => {
     hub.setAnswer('main', 'GET', path, { delayMs: 300 });
     const began = Date.now();
