@@ -70,7 +70,7 @@ import { ResumeDialog, StopDialog } from './RunDialogs.tsx';
 import { readStartAnswer, START_LOCK_MS, START_NETWORK_ERROR } from './startAnswer.ts';
 
 export const NO_RUN_KEY_TEXT =
-  'Run controls are disabled: this trial has no instruction rows, so there is no device and machine to run it on.';
+  'Run controls are disabled: no instruction row of this trial names a device and a machine to run it on.';
 
 const ERROR_PAGE_SIZES = PageSizes.fives;
 
