@@ -1,7 +1,8 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
+import { describe, expect, it, vi } from 'vitest';
+import { fireEvent, render, screen } from '@testing-library/react';
 import { MemoryRouter, Route, Routes } from 'react-router-dom';
 import { NotificationHost, notices$ } from '../../core/ui/notify.tsx';
+import { afterDebounce, usePageTestLifecycle } from '../../core/testing/pageTest.ts';
 
 const account = vi.hoisted(() => ({ changePassword: vi.fn() }));
 vi.mock('../../core/services/AccountService.ts', () => ({ AccountService: account }));
@@ -41,22 +42,10 @@ async function submit(pw: string, confirm: string) {
   fireEvent.change(screen.getByLabelText(/^New Password/), { target: { value: pw } });
   fireEvent.change(screen.getByLabelText(/^Confirm New Password/), { target: { value: confirm } });
   fireEvent.click(screen.getByRole('button', { name: 'Change Password' }));
-  await act(async () => {
-    await vi.advanceTimersByTimeAsync(400);
-  });
+  await afterDebounce();
 }
 
-beforeEach(() => {
-  vi.useFakeTimers();
-  localStorage.clear();
-  notices$.dismissAll();
-});
-
-afterEach(() => {
-  cleanup();
-  vi.useRealTimers();
-  vi.clearAllMocks();
-});
+usePageTestLifecycle();
 
 describe('forced password change', () => {
   it('sends the new password without the old one, marks the step done and hands over to the terms', async () => {

@@ -1,7 +1,8 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
+import { describe, expect, it, vi } from 'vitest';
+import { fireEvent, render, screen } from '@testing-library/react';
 import { MemoryRouter, Route, Routes } from 'react-router-dom';
 import { NotificationHost, notices$ } from '../../core/ui/notify.tsx';
+import { afterDebounce, usePageTestLifecycle } from '../../core/testing/pageTest.ts';
 
 const auth = vi.hoisted(() => ({ sendOtp: vi.fn() }));
 vi.mock('../../core/services/AuthService.ts', () => ({ AuthService: auth }));
@@ -26,22 +27,10 @@ function renderPage() {
 async function sendWith(address: string) {
   fireEvent.change(screen.getByLabelText(/^Email Address/), { target: { value: address } });
   fireEvent.keyDown(screen.getByLabelText(/^Email Address/), { key: 'Enter' });
-  await act(async () => {
-    await vi.advanceTimersByTimeAsync(400);
-  });
+  await afterDebounce();
 }
 
-beforeEach(() => {
-  vi.useFakeTimers();
-  localStorage.clear();
-  notices$.dismissAll();
-});
-
-afterEach(() => {
-  cleanup();
-  vi.useRealTimers();
-  vi.clearAllMocks();
-});
+usePageTestLifecycle();
 
 describe('send code page', () => {
   it('sends the address, keeps it as typed and opens the reset page', async () => {

@@ -1,8 +1,9 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
+import { describe, expect, it, vi } from 'vitest';
+import { fireEvent, render, screen } from '@testing-library/react';
 import { MemoryRouter, Route, Routes } from 'react-router-dom';
 import { NotificationHost, notices$ } from '../../core/ui/notify.tsx';
 import { TERMS_SECTIONS } from './termsSections.ts';
+import { afterDebounce, usePageTestLifecycle } from '../../core/testing/pageTest.ts';
 
 const auth = vi.hoisted(() => ({ acceptTerms: vi.fn() }));
 vi.mock('../../core/services/AuthService.ts', () => ({ AuthService: auth }));
@@ -38,22 +39,10 @@ function renderPage() {
 async function agree() {
   fireEvent.click(screen.getByRole('checkbox'));
   fireEvent.click(screen.getByRole('button', { name: 'Agree & Continue' }));
-  await act(async () => {
-    await vi.advanceTimersByTimeAsync(400);
-  });
+  await afterDebounce();
 }
 
-beforeEach(() => {
-  vi.useFakeTimers();
-  localStorage.clear();
-  notices$.dismissAll();
-});
-
-afterEach(() => {
-  cleanup();
-  vi.useRealTimers();
-  vi.clearAllMocks();
-});
+usePageTestLifecycle();
 
 describe('terms acceptance', () => {
   it('shows the ten sections and keeps the button off until the box is ticked', () => {
