@@ -5,6 +5,7 @@ import { fileURLToPath } from 'node:url';
 import react from '@vitejs/plugin-react';
 import type { Plugin } from 'vite';
 import { defineConfig } from 'vitest/config';
+import { routeBundles } from './buildManifest.ts';
 import { resolveBuildSettings } from './buildSettings.ts';
 import { routeTable, shellFileName } from './core/routeTable.ts';
 
@@ -13,7 +14,7 @@ const outDir = resolve(here, '../out');
 
 const DATA_BLOCK = /<script id="__VELLORAN_DATA__" type="application\/json">[^<]*<\/script>/;
 
-// Writes one HTML shell per route (and 404.html) from the built entry page.
+// Writes the build manifest and one HTML shell per route (and 404.html) from the built entry page.
 function routeShells(): Plugin {
   // The folder this build writes (a command-line --outDir included), never a previous build's.
   let target = outDir;
@@ -22,6 +23,15 @@ function routeShells(): Plugin {
     apply: 'build',
     configResolved(config) {
       target = resolve(config.root, config.build.outDir);
+    },
+    generateBundle(_options, bundle) {
+      const chunks = Object.values(bundle).flatMap((item) =>
+        item.type === 'chunk'
+          ? [{ fileName: item.fileName, facadeModuleId: item.facadeModuleId, isEntry: item.isEntry, imports: item.imports }]
+          : [],
+      );
+      const manifest = routeBundles(routeTable, chunks, resolve(here, 'pages'));
+      this.emitFile({ type: 'asset', name: 'build-manifest.json', source: JSON.stringify(manifest) });
     },
     writeBundle() {
       const entry = readFileSync(resolve(target, 'index.html'), 'utf8');
