@@ -41,7 +41,7 @@ function ColumnDetail(props: {
       title: 'Update HPLC Column Type',
       intro: 'You are about to update HPLC column Type:',
       values: [{ label: r.hplc_column_id, value: f.hplc_column_name }],
-      question: 'This will save all changes made to the column specifications.',
+      question: 'This will save all changes made to the column details.',
       actionLabel: 'Confirm Update',
     }),
     canSave: (f) => f.hplc_column_name.trim() !== '',
@@ -50,7 +50,7 @@ function ColumnDetail(props: {
     <>
       <ModeChip editing={detail.editing} />
       <EditButton detail={detail} label="Edit Column" access={Perm.EDIT_HPLCCOLUMNTYPE} />
-      <DetailCard detail={detail} title="Column Specifications" spinnerTitle="Loading HPLC Column Detail...">
+      <DetailCard detail={detail} title="Column Details" spinnerTitle="Loading HPLC Column Detail...">
         <DetailField detail={detail} name="hplc_column_name" label="HPLC Column Name *" upperCase />
         <DetailField detail={detail} name="hplc_column_length" label="Column Length *" type="number" />
       </DetailCard>

@@ -71,7 +71,7 @@ export function EditBar<Rec, Form extends object>({
 
 export interface DetailCardProps<Rec, Form extends object> {
   detail: DetailCardController<Rec, Form>;
-  /** Such as "Column Specifications". */
+  /** Such as "Column Details". */
   title?: string;
   spinnerTitle: string;
   spinnerMessage?: string;

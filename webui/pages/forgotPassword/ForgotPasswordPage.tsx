@@ -1,12 +1,13 @@
 import { useEffect, useRef, useState, type KeyboardEvent } from 'react';
 import { useNavigate } from 'react-router-dom';
-import { Alert, Backdrop, Box, Button, Card, CardContent, CircularProgress, TextField, Typography } from '@mui/material';
+import { Alert, Box, Button, Card, CardContent, TextField, Typography } from '@mui/material';
 import ArrowBackIcon from '@mui/icons-material/ArrowBack';
 import { AuthService } from '../../core/services/AuthService.ts';
 import { sessionStore } from '../../core/session/sessionStore.ts';
 import { useDebouncedAction } from '../../core/ui/debounce.ts';
 import { useNotify } from '../../core/ui/notify.tsx';
 import { canSubmitReset, otpDigits, RESEND_SECONDS, resetProblem } from './resetRules.ts';
+import { AccountOverlay } from '../../core/ui/AccountOverlay.tsx';
 import { accountBackdropSx } from '../../core/ui/accountScreen.ts';
 
 /** Written by the send-code page; cleared when the reset is done or abandoned. */
@@ -183,16 +184,10 @@ export default function ForgotPasswordPage() {
           </Typography>
         </CardContent>
       </Card>
-      <Backdrop
+      <AccountOverlay
         open={busy || resending}
-        sx={{ zIndex: (t) => t.zIndex.modal + 1, color: '#fff', flexDirection: 'column' }}
-      >
-        <CircularProgress color="inherit" size={64} />
-        <Typography variant="h6" sx={{ mt: 2 }}>
-          {resending ? 'Resending OTP...' : busyMessage}
-        </Typography>
-        <Typography variant="body2">Please wait while we process your request...</Typography>
-      </Backdrop>
+        lines={[resending ? 'Resending OTP...' : busyMessage, 'Please wait while we process your request...']}
+      />
     </Box>
   );
 }

@@ -2,7 +2,6 @@ import { useEffect, useRef, useState, type KeyboardEvent } from 'react';
 import { Link as RouterLink } from 'react-router-dom';
 import {
   Alert,
-  Backdrop,
   Box,
   Button,
   Card,
@@ -24,6 +23,7 @@ import Visibility from '@mui/icons-material/Visibility';
 import VisibilityOff from '@mui/icons-material/VisibilityOff';
 import { CURRENT_VERSION, type VersionDialog } from './versionRules.ts';
 import { useSignIn, type ConnectionStatus } from './useSignIn.ts';
+import { AccountOverlay } from '../../core/ui/AccountOverlay.tsx';
 import { accountBackdropSx } from '../../core/ui/accountScreen.ts';
 
 // The address the page is served on, for other devices on the network.
@@ -52,19 +52,6 @@ function StatusCard({ status }: { status: ConnectionStatus }) {
         </Typography>
       </CardContent>
     </Card>
-  );
-}
-
-function Overlay({ open, lines }: { open: boolean; lines: string[] }) {
-  return (
-    <Backdrop open={open} sx={{ zIndex: (t) => t.zIndex.modal + 1, color: '#fff', flexDirection: 'column' }}>
-      <CircularProgress color="inherit" size={64} />
-      {lines.map((line, i) => (
-        <Typography key={i} variant={i === 0 ? 'h6' : 'body2'} sx={{ mt: i === 0 ? 2 : 0.5 }}>
-          {line}
-        </Typography>
-      ))}
-    </Backdrop>
   );
 }
 
@@ -233,8 +220,8 @@ export default function LoginPage() {
         </CardContent>
       </Card>
 
-      <Overlay open={s.busy} lines={[s.busyMessage, 'Please wait while we process your request...']} />
-      <Overlay
+      <AccountOverlay open={s.busy} lines={[s.busyMessage, 'Please wait while we process your request...']} />
+      <AccountOverlay
         open={s.routing}
         lines={[
           s.routingMessage,

@@ -1,12 +1,13 @@
 import { useState } from 'react';
 import { useNavigate } from 'react-router-dom';
-import { Alert, Backdrop, Box, Button, Card, CardContent, CircularProgress, TextField, Typography } from '@mui/material';
+import { Alert, Box, Button, Card, CardContent, TextField, Typography } from '@mui/material';
 import ArrowBackIcon from '@mui/icons-material/ArrowBack';
 import { AuthService } from '../../core/services/AuthService.ts';
 import { sessionStore } from '../../core/session/sessionStore.ts';
 import { useDebouncedAction } from '../../core/ui/debounce.ts';
 import { useNotify } from '../../core/ui/notify.tsx';
 import { emailProblem } from './emailRule.ts';
+import { AccountOverlay } from '../../core/ui/AccountOverlay.tsx';
 import { accountBackdropSx } from '../../core/ui/accountScreen.ts';
 
 /** Hands the address to the reset page, which removes it once used. */
@@ -100,13 +101,7 @@ export default function SendOtpPage() {
           </Typography>
         </CardContent>
       </Card>
-      <Backdrop open={busy} sx={{ zIndex: (t) => t.zIndex.modal + 1, color: '#fff', flexDirection: 'column' }}>
-        <CircularProgress color="inherit" size={64} />
-        <Typography variant="h6" sx={{ mt: 2 }}>
-          {busyMessage}
-        </Typography>
-        <Typography variant="body2">Please wait while we process your request...</Typography>
-      </Backdrop>
+      <AccountOverlay open={busy} lines={[busyMessage, 'Please wait while we process your request...']} />
     </Box>
   );
 }
