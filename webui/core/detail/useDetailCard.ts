@@ -1,6 +1,7 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { useConfirm, type ConfirmController, type ConfirmRequest } from '../ui/confirm.tsx';
 import { useDebouncedAction } from '../ui/debounce.ts';
+import { useLatestRead } from '../ui/useLatestRead.ts';
 import { notify } from '../ui/notify.tsx';
 import type { AxiosResponse } from 'axios';
 import { readOne, type WriteResult } from '../services/envelope.ts';
@@ -71,17 +72,10 @@ export function useDetailCard<Rec, Form extends object>(
   useEffect(() => {
     opts.current = options;
   });
-  const lastRead = useRef(0);
-  const mounted = useRef(true);
-  useEffect(() => {
-    mounted.current = true;
-    return () => {
-      mounted.current = false;
-    };
-  }, []);
+  const latest = useLatestRead();
 
   const read = useCallback(async () => {
-    const id = ++lastRead.current;
+    const id = latest.begin();
     const { load, toForm, notices, onLoaded } = opts.current;
     setLoading(true);
     let call: Promise<AxiosResponse<unknown>>;
@@ -91,7 +85,7 @@ export function useDetailCard<Rec, Form extends object>(
       call = Promise.reject(error);
     }
     const result = await readOne<Rec>(call, notices);
-    if (!mounted.current || id !== lastRead.current) return;
+    if (!latest.isCurrent(id)) return;
     setLoading(false);
     // An answer with code 0 but no record has nothing to show or edit.
     if (result.ok && result.value == null) {
@@ -118,7 +112,7 @@ export function useDetailCard<Rec, Form extends object>(
       if (!save || !saveNotices) return undefined;
       setSaving(true);
       const outcome = await runWrite(() => save(fields, rec), saveNotices);
-      if (!mounted.current) return outcome;
+      if (!latest.isMounted()) return outcome;
       setSaving(false);
       if (outcome.ok) {
         setMode('view');

@@ -2,6 +2,7 @@ import { useCallback, useEffect, useRef, useState, type Dispatch, type SetStateA
 import type { AxiosResponse } from 'axios';
 import { readList, type ListEnvelope, type ListShape, type WriteResult } from '../services/envelope.ts';
 import { useDebouncedAction } from '../ui/debounce.ts';
+import { useLatestRead } from '../ui/useLatestRead.ts';
 import { notify } from '../ui/notify.tsx';
 import type { ReadNotices, WriteNotices } from './notices.ts';
 import { runWrite } from './runWrite.ts';
@@ -80,18 +81,10 @@ export function useListController<Row>(options: ListControllerOptions<Row>): Lis
   useEffect(() => {
     opts.current = options;
   });
-  // Only the newest read may fill the table; an older answer that arrives late is dropped.
-  const lastRead = useRef(0);
-  const mounted = useRef(true);
-  useEffect(() => {
-    mounted.current = true;
-    return () => {
-      mounted.current = false;
-    };
-  }, []);
+  const latest = useLatestRead();
 
   const read = useCallback(async (query: ListQuery) => {
-    const id = ++lastRead.current;
+    const id = latest.begin();
     const { load, notices, onLoaded, shape } = opts.current;
     setLoading(true);
     let call: Promise<AxiosResponse<ListEnvelope<Row>>>;
@@ -111,7 +104,7 @@ export function useListController<Row>(options: ListControllerOptions<Row>): Lis
       },
       shape,
     );
-    if (!mounted.current || id !== lastRead.current) return;
+    if (!latest.isCurrent(id)) return;
     setLoading(false);
     setShownKeyword(query.keyword);
     setRows(result.rows);
@@ -166,7 +159,7 @@ export function useListController<Row>(options: ListControllerOptions<Row>): Lis
     write: async (call, texts) => {
       setSaving(true);
       const result = await runWrite(call, texts);
-      if (!mounted.current) return result;
+      if (!latest.isMounted()) return result;
       setSaving(false);
       if (result.ok) ask({ ...now.current, page: 0, limit: startLimit });
       return result;
