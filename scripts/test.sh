@@ -14,6 +14,9 @@ step() {
 
 step "cmake configure" cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -Wno-dev
 step "cmake build" cmake --build build -j "$JOBS"
+# The build above wrote the interface into out/; its route manifest is what the budgets read
+# (under the lock the interface build and the packing step take on out/).
+step "bundle budgets" flock node_modules/.velloran-out.lock node --import tsx scripts/check-bundle-budget.ts out
 step "c++ tests" xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j "$JOBS"
 step "windows build" cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release -Wno-dev
 step "windows build" cmake --build build-win -j "$JOBS"

@@ -2,6 +2,7 @@
 import type { ServiceName } from './config.ts';
 import { DEFAULT_CONTROL_PORT, HOST } from './config.ts';
 import type { Answer, LogEntry, Registration } from './hub.ts';
+import type { SeriesResult } from './emitSeries.ts';
 
 export type { Answer, LogEntry, Registration, ServiceName };
 
@@ -29,7 +30,7 @@ export class StandinControl {
     return this.call('GET', '/health');
   }
 
-  /** Fresh fixture data; no answers set, empty log, no registrations, hanging requests ended. */
+  /** Fresh fixture data; no answers set, empty log, no registrations, channel clients and hanging requests cut. */
   async reset(): Promise<void> {
     await this.call('POST', '/reset');
   }
@@ -65,6 +66,11 @@ export class StandinControl {
   /** Emits an event on the device core's channel; returns how many clients were connected. */
   async emit(event: string, payload: unknown): Promise<number> {
     return (await this.call<{ clients: number }>('POST', '/emit', { event, payload })).clients;
+  }
+
+  /** Has the stand-in send `payloads` at `rate` a second itself; resolves when the last is out. */
+  emitSeries(event: string, payloads: unknown[], rate: number): Promise<SeriesResult> {
+    return this.call('POST', '/emit/series', { event, payloads, rate });
   }
 
   registrations(): Promise<Registration[]> {

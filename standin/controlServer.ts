@@ -3,6 +3,7 @@
 import { createServer, type IncomingMessage, type Server } from 'node:http';
 import { SERVICE_NAMES, type ServiceName } from './config.ts';
 import type { Answer, Hub } from './hub.ts';
+import { emitSeries } from './emitSeries.ts';
 
 async function json(req: IncomingMessage): Promise<Record<string, unknown>> {
   const chunks: Buffer[] = [];
@@ -54,6 +55,13 @@ export function createControlServer(hub: Hub, ports: Record<ServiceName, number>
       hub.io?.emit(event, b.payload);
       return { ok: true, clients };
     },
+    // Answers once the last event of the series has gone out.
+    'POST /emit/series': async (b) => {
+      const event = textOf(b.event, 'event');
+      const rate = Number(b.rate);
+      if (!Array.isArray(b.payloads) || !(rate > 0)) throw new Error('a series takes payloads (a list) and a rate above 0');
+      return { ok: true, ...(await emitSeries((p) => hub.io?.emit(event, p), b.payloads, rate)) };
+    },
     'GET /registrations': () => hub.registrations,
     'GET /sockets': () => ({ connected: hub.io ? hub.io.of('/').sockets.size : 0 }),
     'POST /drop': (b) => {
@@ -81,7 +89,7 @@ export function createControlServer(hub: Hub, ports: Record<ServiceName, number>
       return;
     }
     json(req)
-      .then((b) => reply(200, handler(b, url)))
+      .then(async (b) => reply(200, await handler(b, url)))
       .catch((e: unknown) => reply(400, { error: e instanceof Error ? e.message : String(e) }));
   });
 }

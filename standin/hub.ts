@@ -89,6 +89,9 @@ export class Hub {
 
   reset(): void {
     for (const t of this.db.core.timers) clearTimeout(t);
+    // A channel client of the case before may still look connected (a long-poll it left ends
+    // only at the ping time-out); the next case starts with none.
+    this.io?.disconnectSockets(true);
     this.db = createDb();
     this.log = [];
     this.registrations = [];

@@ -1,6 +1,8 @@
 // Starts the stand-in services on loopback: main backend, device core (with its event channel),
 // instrument service, remote account service, and the control API for tests.
-//   node --import tsx standin/main.ts [--ready-file PATH] [--demo] [--exit-with-stdin]
+//   node --import tsx standin/main.ts [--ready-file PATH] [--demo] [--exit-with-stdin] [--free-ports]
+// With --free-ports every service and the control API take a free port (one end-to-end worker's
+// set); the line "stand-in ports {...}" on standard output names them.
 import { writeFileSync } from 'node:fs';
 import type { Server } from 'node:http';
 import type { AddressInfo } from 'node:net';
@@ -58,7 +60,11 @@ export async function startStandins(config: StandinConfig = standinConfig(), opt
     for (const t of hub.db.core.timers) clearTimeout(t);
   };
   try {
-    for (const name of SERVICE_NAMES) await listen(byName[name], config.ports[name], name);
+    for (const name of SERVICE_NAMES) {
+      await listen(byName[name], config.ports[name], name);
+      // Port 0 takes a free one: the answers of /health name the real ones.
+      config.ports[name] = (byName[name].address() as AddressInfo).port;
+    }
     await listen(control, config.controlPort, 'control');
   } catch (e) {
     await close().catch(() => undefined);
@@ -70,10 +76,17 @@ export async function startStandins(config: StandinConfig = standinConfig(), opt
 async function main(argv: string[]): Promise<void> {
   const at = argv.indexOf('--ready-file');
   const readyFile = at >= 0 ? argv[at + 1] : undefined;
-  const config = standinConfig();
+  const free = argv.includes('--free-ports');
+  const fixed = standinConfig();
+  const config: StandinConfig = free ? { ...fixed, ports: { main: 0, core: 0, instrument: 0, account: 0 }, controlPort: 0 } : fixed;
   const running = await startStandins(config, { demo: argv.includes('--demo') });
-  const list = SERVICE_NAMES.map((n) => `${n} ${config.ports[n]}`).join(', ');
-  console.log(`stand-in services listening on ${HOST}: ${list}; control ${config.controlPort}`);
+  const controlPort = running.controlAddress();
+  if (free) {
+    console.log(`stand-in ports ${JSON.stringify({ ...config.ports, control: controlPort })}`);
+  } else {
+    const list = SERVICE_NAMES.map((n) => `${n} ${config.ports[n]}`).join(', ');
+    console.log(`stand-in services listening on ${HOST}: ${list}; control ${controlPort}`);
+  }
   if (readyFile) writeFileSync(readyFile, 'ready\n');
   const stop = () => {
     running.close().finally(() => process.exit(0));

@@ -85,6 +85,27 @@ export function paged<T extends object>(
   return ok(slice, hits.length);
 }
 
+/**
+ * A master-data delete: removes the row of `rows(r)` whose key fields all equal the body's and
+ * answers the service's message; an unknown or missing key is refused with code 1 and the reason
+ * as `data`, as the services answer writes.
+ */
+export function deleteRow<T extends object>(rows: (r: FixtureRequest) => T[], key: (keyof T & string) | readonly (keyof T & string)[], what: string): Handler {
+  const keys = typeof key === 'string' ? [key] : key;
+  return (r) => {
+    const b = bodyOf(r);
+    const ids = keys.map((k) => text(b[k]));
+    const list = rows(r);
+    const at = ids.every(Boolean) ? list.findIndex((row) => keys.every((k, n) => text(row[k]) === ids[n])) : -1;
+    if (at < 0) {
+      const missing = `${what.charAt(0).toUpperCase()}${what.slice(1)} not found`;
+      return fail(1, missing, missing);
+    }
+    list.splice(at, 1);
+    return ok(`Success delete ${what}`);
+  };
+}
+
 /** The body as a plain object (an absent or non-object body counts as empty). */
 export function bodyOf(req: FixtureRequest): Record<string, unknown> {
   const b = req.body;

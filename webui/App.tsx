@@ -1,9 +1,9 @@
-import { lazy, Suspense, useEffect, type ComponentType, type LazyExoticComponent } from 'react';
-import { BrowserRouter, Route, Routes, useLocation } from 'react-router-dom';
+import { Suspense, useEffect, type ComponentType } from 'react';
+import { BrowserRouter, matchRoutes, Route, Routes, useLocation } from 'react-router-dom';
 import RoutePlaceholder from './core/RoutePlaceholder.tsx';
 import { ErrorBoundary, NotFoundPage } from './core/frame/ErrorPage.tsx';
-import { Frame } from './core/frame/Frame.tsx';
 import { armInactivityLogout } from './core/frame/inactivity.ts';
+import { preloadable, type Preloadable } from './core/frame/preloadable.tsx';
 import { routeTable, toRouterPath, type RouteDef } from './core/routeTable.ts';
 import { SessionGate } from './core/session/SessionGate.tsx';
 import { KitProvider } from './core/ui/KitProvider.tsx';
@@ -13,16 +13,30 @@ const pageModules = import.meta.glob<{ default: ComponentType }>([
   '!./pages/**/*.test.tsx',
 ]);
 
-const pages = new Map<string, LazyExoticComponent<ComponentType>>();
+const pages = new Map<string, Preloadable>();
 for (const route of routeTable) {
   const load = route.page ? pageModules[`./pages/${route.page}.tsx`] : undefined;
-  if (route.page && load) pages.set(route.page, lazy(load));
+  if (route.page && load) pages.set(route.page, preloadable(load));
+}
+
+// The side menu and its icons load with the first framed route, not with sign-in.
+const frame = preloadable(() => import('./core/frame/Frame.tsx').then((m) => ({ default: m.Frame })));
+
+const routerPaths = routeTable.map((r) => ({ path: toRouterPath(r.path), id: r.path }));
+
+/** Loads the bundles of the route `pathname` names (frame and page), to draw it without waiting. */
+export function preloadRoute(pathname: string): Promise<void> {
+  const id = matchRoutes(routerPaths, pathname)?.at(-1)?.route.id;
+  const route = routeTable.find((r) => r.path === id);
+  if (!route) return Promise.resolve();
+  const page = route.page ? pages.get(route.page) : undefined;
+  return Promise.all([route.framed ? frame.preload() : undefined, page?.preload()]).then(() => undefined);
 }
 
 /** A page's exception stays inside the main area; the next route clears it. */
 function PageSlot({ route }: { route: RouteDef }) {
   const { pathname } = useLocation();
-  const Page = (route.page && pages.get(route.page)) || RoutePlaceholder;
+  const Page: ComponentType = (route.page && pages.get(route.page)?.Component) || RoutePlaceholder;
   return (
     <ErrorBoundary resetKey={pathname}>
       <Suspense fallback={null}>
@@ -41,7 +55,13 @@ export function AppRoutes() {
     <SessionGate>
       <Routes>
         {routeTable.filter((r) => !r.framed).map(routeElement)}
-        <Route element={<Frame />}>
+        <Route
+          element={
+            <Suspense fallback={null}>
+              <frame.Component />
+            </Suspense>
+          }
+        >
           {routeTable.filter((r) => r.framed).map(routeElement)}
           <Route path="*" element={<NotFoundPage />} />
         </Route>

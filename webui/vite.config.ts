@@ -5,7 +5,7 @@ import { fileURLToPath } from 'node:url';
 import react from '@vitejs/plugin-react';
 import type { Plugin } from 'vite';
 import { defineConfig } from 'vitest/config';
-import { routeBundles } from './buildManifest.ts';
+import { routeBundles, withRoutePreloads } from './buildManifest.ts';
 import { resolveBuildSettings } from './buildSettings.ts';
 import { routeTable, shellFileName } from './core/routeTable.ts';
 
@@ -18,6 +18,7 @@ const DATA_BLOCK = /<script id="__VELLORAN_DATA__" type="application\/json">[^<]
 function routeShells(): Plugin {
   // The folder this build writes (a command-line --outDir included), never a previous build's.
   let target = outDir;
+  let manifest: Record<string, string[]> = {};
   return {
     name: 'velloran-route-shells',
     apply: 'build',
@@ -30,7 +31,7 @@ function routeShells(): Plugin {
           ? [{ fileName: item.fileName, facadeModuleId: item.facadeModuleId, isEntry: item.isEntry, imports: item.imports }]
           : [],
       );
-      const manifest = routeBundles(routeTable, chunks, resolve(here, 'pages'));
+      manifest = routeBundles(routeTable, chunks, resolve(here, 'pages'), resolve(here, 'core/frame/Frame.tsx'));
       this.emitFile({ type: 'asset', name: 'build-manifest.json', source: JSON.stringify(manifest) });
     },
     writeBundle() {
@@ -39,7 +40,9 @@ function routeShells(): Plugin {
       const paths = [...routeTable.map((r) => r.path), '/404'];
       for (const path of new Set(paths)) {
         const data = JSON.stringify({ route: path, buildId }).replace(/</g, '\\u003c');
-        const html = entry.replace(
+        // The entry page's own destination depends on the session: the start preloads it.
+        const shell = path === '/' ? entry : withRoutePreloads(entry, manifest[path] ?? []);
+        const html = shell.replace(
           DATA_BLOCK,
           `<script id="__VELLORAN_DATA__" type="application/json">${data}</script>`,
         );
@@ -67,15 +70,14 @@ export default defineConfig({
     chunkSizeWarningLimit: 2000,
     rolldownOptions: {
       output: {
-        // Smaller library chunks: each packed file is decompressed whole per request.
+        // Every route draws with React and the router: two fixed chunks (each packed file stays
+        // under about 260 KB, as it is decompressed whole per request). Everything else is split
+        // by the routes that use it, so no route loads a library it does not import and a new
+        // screen adds only its own chunk.
         codeSplitting: {
           groups: [
-            { name: 'react', test: /[\\/]node_modules[\\/](react|react-dom|react-router|react-router-dom|scheduler)[\\/]/, priority: 3 },
-            { name: 'mui-dates', test: /[\\/]node_modules[\\/](@mui[\\/]x-|dayjs)/, priority: 3 },
-            { name: 'mui-icons', test: /[\\/]node_modules[\\/]@mui[\\/]icons-material[\\/]/, priority: 3 },
-            { name: 'mui-system', test: /[\\/]node_modules[\\/](@mui[\\/](system|styled-engine|utils|private-theming)|@emotion|@popperjs)[\\/]/, priority: 3 },
-            { name: 'mui', test: /[\\/]node_modules[\\/]@mui[\\/]/, priority: 2 },
-            { name: 'vendor', test: /[\\/]node_modules[\\/]/, priority: 1 },
+            { name: 'react', test: /[\\/]node_modules[\\/](react|react-dom|scheduler)[\\/]/, priority: 2 },
+            { name: 'router', test: /[\\/]node_modules[\\/](react-router|react-router-dom)[\\/]/, priority: 2 },
           ],
         },
       },
@@ -84,7 +86,7 @@ export default defineConfig({
   server: { host: '127.0.0.1', port: 3000 },
   test: {
     root: resolve(here, '..'),
-    include: ['webui/**/*.test.{ts,tsx}', 'standin/**/*.test.ts'],
+    include: ['webui/**/*.test.{ts,tsx}', 'standin/**/*.test.ts', 'tests/e2e/**/*.test.ts'],
     environment: 'jsdom',
     setupFiles: [resolve(here, 'testSetup.ts')],
   },

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velloran::platform {
@@ -41,9 +42,11 @@ public:
 
   virtual void sleep_for(std::chrono::milliseconds duration) = 0;
 
-  // Runs `fn` on a new thread with (at least) `stack_bytes` of stack and joins it.
+  // Runs `fn` on a new thread named `name` (what debuggers and the process list show; Linux
+  // keeps its first 15 bytes) with (at least) `stack_bytes` of stack, and joins it.
   // False when the thread cannot be created; an exception of `fn` is rethrown here.
-  virtual bool run_on_thread(std::size_t stack_bytes, std::function<void()> fn) = 0;
+  virtual bool run_on_thread(std::size_t stack_bytes, std::string_view name,
+                             std::function<void()> fn) = 0;
 };
 
 std::unique_ptr<Platform> make_native_platform();

@@ -88,11 +88,17 @@ void* reap_child(void* arg) {
 
 struct ThreadJob {
   std::function<void()> fn;
+  std::string name;
   std::exception_ptr error;
 };
 
+// Thread names are at most 15 bytes and a NUL; a longer one is refused whole.
+constexpr std::size_t kThreadNameMax = 15;
+
 void* run_job(void* arg) {
   auto* job = static_cast<ThreadJob*>(arg);
+  // Only a name for tools to show: a refusal changes nothing else.
+  (void)::pthread_setname_np(::pthread_self(), job->name.substr(0, kThreadNameMax).c_str());
   try {
     job->fn();
   } catch (...) {
@@ -175,14 +181,14 @@ class PosixPlatform final : public Platform {
     }
   }
 
-  bool run_on_thread(std::size_t stack_bytes, std::function<void()> fn) override {
+  bool run_on_thread(std::size_t stack_bytes, std::string_view name, std::function<void()> fn) override {
     pthread_attr_t attr;
     if (::pthread_attr_init(&attr) != 0) return false;
     const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     const auto min_stack = static_cast<std::size_t>(PTHREAD_STACK_MIN);
     std::size_t size = stack_bytes < min_stack ? min_stack : stack_bytes;
     if (page > 0) size = (size + page - 1) / page * page;
-    ThreadJob job{std::move(fn), nullptr};
+    ThreadJob job{std::move(fn), std::string(name), nullptr};
     pthread_t thread{};
     const bool created = ::pthread_attr_setstacksize(&attr, size) == 0 &&
                          ::pthread_create(&thread, &attr, run_job, &job) == 0;

@@ -42,11 +42,24 @@ HANDLE inheritable_std_handle(DWORD which) {
 
 struct ThreadJob {
   std::function<void()> fn;
+  std::wstring name;
   std::exception_ptr error;
 };
 
+// SetThreadDescription came with Windows 10 1607 and is missing from MinGW's headers: looked up
+// at run time, and skipped where the system lacks it.
+void set_thread_name(const std::wstring& name) {
+  using SetDescription = HRESULT(WINAPI*)(HANDLE, PCWSTR);
+  HMODULE kernel = ::GetModuleHandleW(L"kernel32.dll");
+  if (!kernel) return;
+  const auto set = reinterpret_cast<SetDescription>(
+      reinterpret_cast<void*>(::GetProcAddress(kernel, "SetThreadDescription")));
+  if (set) (void)set(::GetCurrentThread(), name.c_str());
+}
+
 DWORD WINAPI run_job(LPVOID arg) {
   auto* job = static_cast<ThreadJob*>(arg);
+  set_thread_name(job->name);
   try {
     job->fn();
   } catch (...) {
@@ -128,8 +141,9 @@ class Win32Platform final : public Platform {
     if (duration.count() > 0) ::Sleep(static_cast<DWORD>(duration.count()));
   }
 
-  bool run_on_thread(std::size_t stack_bytes, std::function<void()> fn) override {
-    ThreadJob job{std::move(fn), nullptr};
+  bool run_on_thread(std::size_t stack_bytes, std::string_view name, std::function<void()> fn) override {
+    // Thread names are plain ASCII words here.
+    ThreadJob job{std::move(fn), std::wstring(name.begin(), name.end()), nullptr};
     Handle thread(::CreateThread(nullptr, stack_bytes, run_job, &job,
                                  STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr));
     if (!thread.valid()) return false;

@@ -1,10 +1,9 @@
+// The program's start-up once the backend road is done: the builder with its plugin and setup
+// hook, the context built on a thread of its own with an 8 MiB stack and joined at once, then the
+// window and its event loop. Every fatal failure on this road ends the process with code 101.
 #include "app.hpp"
 
 #include <exception>
-
-#if defined(__linux__)
-#include <pthread.h>
-#endif
 
 #include "platform/platform.hpp"
 #include "shell_core.hpp"
@@ -18,17 +17,14 @@ std::string dev_server_url(const Context& context) {
 int start_and_run(platform::Platform& platform, const std::function<Context()>& build,
                   const RunApp& run, const Hooks& hooks, std::ostream& out, std::ostream& err) {
   AppBuilder builder;
-  // Registered for parity with the framework we stand in for; the capability set grants
-  // none of its commands, so pages cannot reach it.
+  // Registered as start-up has it; the capability set grants none of its commands, so pages
+  // cannot reach it.
   builder.plugins.emplace_back("http");
   builder.setup_hook = [&out] { out << window_ready_line() << std::flush; };
 
   std::optional<Context> context;
   std::string failure;
-  const bool started = platform.run_on_thread(kContextStackBytes, [&] {
-#if defined(__linux__)
-    pthread_setname_np(pthread_self(), "gen-context");
-#endif
+  const bool started = platform.run_on_thread(kContextStackBytes, kContextThreadName, [&] {
     try {
       context = build();
     } catch (const std::exception& e) {

@@ -16,6 +16,8 @@ class Platform;
 namespace velloran::window {
 
 inline constexpr std::size_t kContextStackBytes = 8u * 1024u * 1024u;
+// The context thread's name: it creates the generated context.
+inline constexpr const char* kContextThreadName = "gen-context";
 
 // What the window layer is built from: plugins to register, and the hook called once the
 // window exists.

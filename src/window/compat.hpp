@@ -5,22 +5,21 @@
 #include <filesystem>
 #include <string>
 
+#include "gobject_ptr.hpp"
+
 namespace velloran::window::compat {
 
 // The 4.x API takes a file URI for a download's destination (the 6.0 API takes a path).
 inline void set_download_destination(WebKitDownload* download, const std::filesystem::path& file) {
-  gchar* uri = g_filename_to_uri(file.c_str(), nullptr, nullptr);
-  if (uri) webkit_download_set_destination(download, uri);
-  g_free(uri);
+  const GCharPtr uri(g_filename_to_uri(file.c_str(), nullptr, nullptr));
+  if (uri) webkit_download_set_destination(download, uri.get());
 }
 
 inline std::filesystem::path download_destination_path(WebKitDownload* download) {
   const gchar* dest = webkit_download_get_destination(download);
   if (!dest) return {};
-  gchar* path = g_filename_from_uri(dest, nullptr, nullptr);
-  std::filesystem::path out = path ? path : dest;
-  g_free(path);
-  return out;
+  const GCharPtr path(g_filename_from_uri(dest, nullptr, nullptr));
+  return path ? path.get() : dest;
 }
 
 // Script messages that the page can await (postMessage returns a promise) came with 2.40.

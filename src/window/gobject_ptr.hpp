@@ -2,6 +2,7 @@
 // Owning handles for GObject and GLib values, so no path forgets an unref.
 #include <glib-object.h>
 
+#include <memory>
 #include <utility>
 
 namespace velloran::window {
@@ -43,9 +44,24 @@ struct GFreeDeleter {
   void operator()(void* p) const { g_free(p); }
 };
 
+// A string GLib hands over ("transfer full").
+using GCharPtr = std::unique_ptr<gchar, GFreeDeleter>;
+
+// Frees a value that has its own free or unref function (boxed types, lists):
+// std::unique_ptr<GBytes, FreeWith<g_bytes_unref>>.
+template <auto Free>
+struct FreeWith {
+  template <typename T>
+  void operator()(T* p) const {
+    if (p) Free(p);
+  }
+};
+
 class GErrorHolder {
  public:
   GErrorHolder() = default;
+  // Takes over an error made here (g_error_new and friends).
+  explicit GErrorHolder(GError* e) : e_(e) {}
   GErrorHolder(const GErrorHolder&) = delete;
   GErrorHolder& operator=(const GErrorHolder&) = delete;
   ~GErrorHolder() {

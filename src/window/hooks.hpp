@@ -3,6 +3,7 @@
 // defaults (everything as a user sees it); the window tests' own program fills them in.
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace velloran::assets {
@@ -26,6 +27,9 @@ struct Hooks {
   bool default_browser = true;  // false: report outside links, start no browser
   // Another store in place of the interface's (the window tests' pages).
   const assets::Store* assets = nullptr;
+  // A script run at the start of every page of the main window, after the bridge (the first-paint
+  // benchmark's probe, which reports through the page title).
+  std::string page_probe;
 };
 
 }  // namespace velloran::window

@@ -45,6 +45,15 @@ GtkWindow* toplevel_of(WebKitWebView* view) {
 
 void delete_vector(gpointer p) { delete static_cast<std::vector<std::uint8_t>*>(p); }
 
+void free_data_list(GList* list) { g_list_free_full(list, reinterpret_cast<GDestroyNotify>(webkit_website_data_unref)); }
+
+using UserScriptPtr = std::unique_ptr<WebKitUserScript, FreeWith<webkit_user_script_unref>>;
+
+UserScriptPtr top_frame_script(const char* source) {
+  return UserScriptPtr(webkit_user_script_new(source, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+}
+
 // What a script-message handler is bound to; the label string lives in Shell::labels_.
 struct Binding {
   Shell* shell;
@@ -83,8 +92,9 @@ void Shell::quit_after_storage_settles() {
   webkit_website_data_manager_fetch(
       data_manager_.get(), WEBKIT_WEBSITE_DATA_LOCAL_STORAGE, nullptr,
       +[](GObject* manager, GAsyncResult* result, gpointer) {
-        GList* found = webkit_website_data_manager_fetch_finish(WEBKIT_WEBSITE_DATA_MANAGER(manager), result, nullptr);
-        g_list_free_full(found, reinterpret_cast<GDestroyNotify>(webkit_website_data_unref));
+        // Only the round trip matters; the records go at once.
+        const std::unique_ptr<GList, FreeWith<free_data_list>> found(
+            webkit_website_data_manager_fetch_finish(WEBKIT_WEBSITE_DATA_MANAGER(manager), result, nullptr));
         g_timeout_add(kStorageCommitMs, +[](gpointer) -> gboolean {
           gtk_main_quit();
           return G_SOURCE_REMOVE;
@@ -126,9 +136,13 @@ void Shell::build_web_context(const DataFolders& folders) {
   // Pages open some windows once a request has answered (a report fetched, then shown), no longer
   // inside the click; only our own interface runs here, and every new window still goes through
   // on_create's routing, so opening without a click is allowed.
+  // The pages are forms and tables: accelerated compositing serves none of them, and setting it
+  // up (GL in the web process) held the first paint back by seconds and cost the web process
+  // over 100 MB where no GPU answers (software GL).
   settings_ = GPtr<WebKitSettings>(webkit_settings_new_with_settings(
       "enable-developer-extras", FALSE, "javascript-can-open-windows-automatically", TRUE,
-      "enable-back-forward-navigation-gestures", FALSE, nullptr));
+      "enable-back-forward-navigation-gestures", FALSE, "hardware-acceleration-policy",
+      WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER, nullptr));
 
   // WebKit delivers the script messages of a window a page opened (a related view, sharing
   // the opener's web process) to the opener's content manager, so windows opened from "main"
@@ -138,11 +152,10 @@ void Shell::build_web_context(const DataFolders& folders) {
 
 GPtr<WebKitUserContentManager> Shell::make_content_manager(const char* label) {
   GPtr<WebKitUserContentManager> manager(webkit_user_content_manager_new());
-  WebKitUserScript* script = webkit_user_script_new(
-      kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
-      nullptr, nullptr);
-  webkit_user_content_manager_add_script(manager.get(), script);
-  webkit_user_script_unref(script);
+  webkit_user_content_manager_add_script(manager.get(), top_frame_script(kBridgeScript).get());
+  if (!hooks_.page_probe.empty()) {
+    webkit_user_content_manager_add_script(manager.get(), top_frame_script(hooks_.page_probe.c_str()).get());
+  }
 
   labels_.push_back(std::make_unique<std::string>(label));
   const std::string signal = std::string("script-message-with-reply-received::") + kMessageHandler;
@@ -161,9 +174,8 @@ gboolean Shell::on_script_message(WebKitUserContentManager* manager, JSCValue* v
   Shell* self = binding->shell;
   std::string message;
   if (jsc_value_is_string(value)) {
-    gchar* text = jsc_value_to_string(value);
-    message = text ? text : "";
-    g_free(text);
+    const GCharPtr text(jsc_value_to_string(value));
+    message = text ? text.get() : "";
   }
   // The label comes with the content manager; whether the page is local, from the main view.
   bool local = false;
@@ -173,9 +185,8 @@ gboolean Shell::on_script_message(WebKitUserContentManager* manager, JSCValue* v
   const std::string answer =
       self->dispatch_ ? self->dispatch_(*binding->label, local, message)
                       : std::string(R"({"id":null,"ok":false,"error":"not supported: no host bridge"})");
-  JSCValue* out = jsc_value_new_string(jsc_value_get_context(value), answer.c_str());
-  webkit_script_message_reply_return_value(reply, out);
-  g_object_unref(out);
+  const GPtr<JSCValue> out(jsc_value_new_string(jsc_value_get_context(value), answer.c_str()));
+  webkit_script_message_reply_return_value(reply, out.get());
   return TRUE;
 }
 
@@ -245,16 +256,15 @@ void Shell::serve_request(WebKitURISchemeRequest* request, gpointer data) {
   std::optional<assets::Response> found;
   if (self->store_) found = self->store_->resolve(path ? path : "/");
   if (!found) {
-    GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "the entry page is not stored");
-    webkit_uri_scheme_request_finish_error(request, error);
-    g_error_free(error);
+    const GErrorHolder error(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "the entry page is not stored"));
+    webkit_uri_scheme_request_finish_error(request, error.get());
     return;
   }
   auto* body = new std::vector<std::uint8_t>(std::move(found->body));
   const auto size = static_cast<gint64>(body->size());
-  GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(), &delete_vector, body);
-  GPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
-  g_bytes_unref(bytes);
+  const std::unique_ptr<GBytes, FreeWith<g_bytes_unref>> bytes(
+      g_bytes_new_with_free_func(body->data(), body->size(), &delete_vector, body));
+  GPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
 
   GPtr<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), size));
   webkit_uri_scheme_response_set_status(response.get(), 200, nullptr);
@@ -382,12 +392,11 @@ gboolean Shell::on_decide_destination(WebKitDownload* download, gchar* suggested
   gtk_file_chooser_set_current_name(chooser, name.c_str());
 
   if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
-    gchar* file = gtk_file_chooser_get_filename(chooser);
+    const GCharPtr file(gtk_file_chooser_get_filename(chooser));
     if (file) {
       // The dialog has asked about replacing an existing file already.
       webkit_download_set_allow_overwrite(download, TRUE);
-      compat::set_download_destination(download, file);
-      g_free(file);
+      compat::set_download_destination(download, file.get());
     } else {
       webkit_download_cancel(download);
     }

@@ -1,5 +1,7 @@
 // The end-to-end test API: register named cases with `test` (optionally inside `describe`); the
-// runner (tests/e2e/run.ts) gives each a fresh browser context and reset stand-ins.
+// runner (tests/e2e/run.ts) gives each a fresh browser context and reset stand-ins. Cases run in
+// parallel workers, each with its own stand-ins on free ports: the page reaches them at the fixed
+// service addresses (through its worker's proxy), test code only through `t.standin`.
 //
 //   test('a failed save shows its notice', async (t) => {
 //     await t.standin.answer('main', 'POST', '/manufacture/master/savething', { status: 500 });

@@ -1,10 +1,11 @@
 // The processes an end-to-end run needs: the test server over the packed interface, the stand-in
-// services, and Chromium.
+// services (a set on free ports for each worker, or the one on the fixed ports), and Chromium.
 import { spawn, type ChildProcess } from 'node:child_process';
 import { accessSync, constants, existsSync, readdirSync, statSync } from 'node:fs';
 import { delimiter, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium, type Browser } from 'playwright-core';
+import { HOST, type ServiceName } from '../../standin/config.ts';
 import { StandinControl } from '../../standin/control.ts';
 
 export const REPO = resolve(fileURLToPath(new URL('../..', import.meta.url)));
@@ -68,7 +69,7 @@ export async function startTestServer(): Promise<Running & { origin: string }> {
   return { child, origin, stop: stopper(child) };
 }
 
-/** The stand-in services in a child process, ready once the control API answers. */
+/** The stand-in services on their fixed ports in a child process, ready once the control API answers. */
 export async function startStandins(control: StandinControl): Promise<Running> {
   try {
     await control.health();
@@ -93,6 +94,45 @@ export async function startStandins(control: StandinControl): Promise<Running> {
     }
   }
   return { child, stop: stopper(child) };
+}
+
+export interface WorkerStandins extends Running {
+  /** Where this set listens: each service, and its control API. */
+  ports: Record<ServiceName | 'control', number>;
+  control: StandinControl;
+}
+
+/** One worker's own stand-in services, every one on a free port; the fixed ports stay untouched. */
+export async function startWorkerStandins(): Promise<WorkerStandins> {
+  const child = spawn(process.execPath, ['--import', 'tsx', 'standin/main.ts', '--exit-with-stdin', '--free-ports'], { cwd: REPO, stdio: ['pipe', 'pipe', 'pipe'] });
+  let errors = '';
+  child.stderr!.on('data', (c: Buffer) => {
+    errors += c.toString();
+  });
+  const stop = stopper(child);
+  try {
+    const ports = await new Promise<WorkerStandins['ports']>((ok, fail) => {
+      let seen = '';
+      const timer = setTimeout(() => fail(new Error(`stand-in services named no ports in 20 s: ${errors.trim()}`)), 20_000);
+      child.stdout!.on('data', (c: Buffer) => {
+        seen += c.toString();
+        const m = /^stand-in ports (\{.*\})$/m.exec(seen);
+        if (m) {
+          clearTimeout(timer);
+          ok(JSON.parse(m[1]!) as WorkerStandins['ports']);
+        }
+      });
+      child.once('exit', (code) => {
+        clearTimeout(timer);
+        fail(new Error(`stand-in services exited (${code}): ${errors.trim()}`));
+      });
+    });
+    child.stdout!.resume();
+    return { child, ports, control: new StandinControl(`http://${HOST}:${ports.control}`), stop };
+  } catch (e) {
+    await stop();
+    throw e;
+  }
 }
 
 function onPath(name: string): string | undefined {

@@ -117,8 +117,8 @@ class PlacedPlatform final : public Platform {
     return native_->spawn_detached(program, dir);
   }
   void sleep_for(std::chrono::milliseconds d) override { native_->sleep_for(d); }
-  bool run_on_thread(std::size_t size, std::function<void()> fn) override {
-    return native_->run_on_thread(size, std::move(fn));
+  bool run_on_thread(std::size_t size, std::string_view name, std::function<void()> fn) override {
+    return native_->run_on_thread(size, name, std::move(fn));
   }
 
  private:
@@ -185,14 +185,47 @@ TEST(NativePlatform, RunOnThreadGivesTheStackAskedForAndJoins) {
   constexpr std::size_t kEightMiB = 8u * 1024 * 1024;
   for (const std::size_t asked : {kEightMiB, 3 * kEightMiB}) {
     std::size_t seen = 0;
-    ASSERT_TRUE(make_native_platform()->run_on_thread(asked, [&] { seen = current_stack_size(); }));
+    ASSERT_TRUE(make_native_platform()->run_on_thread(asked, "stack", [&] { seen = current_stack_size(); }));
     EXPECT_GE(seen, asked);
+  }
+}
+
+std::string current_thread_name() {
+#ifdef _WIN32
+  using GetDescription = HRESULT(WINAPI*)(HANDLE, PWSTR*);
+  const auto get = reinterpret_cast<GetDescription>(reinterpret_cast<void*>(
+      ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "GetThreadDescription")));
+  PWSTR text = nullptr;
+  if (!get || FAILED(get(::GetCurrentThread(), &text)) || !text) return "";
+  const std::wstring wide(text);
+  ::LocalFree(text);
+  return std::string(wide.begin(), wide.end());
+#else
+  char name[16] = {};
+  ::pthread_getname_np(::pthread_self(), name, sizeof name);
+  return name;
+#endif
+}
+
+// What debuggers and the process list show; Linux keeps 15 bytes of a longer name.
+TEST(NativePlatform, RunOnThreadNamesTheThread) {
+  struct Case {
+    std::string asked, shown_linux;
+  };
+  for (const Case& c : {Case{"gen-context", "gen-context"}, Case{"a-name-of-twenty-chars", "a-name-of-twent"}}) {
+    std::string seen;
+    ASSERT_TRUE(make_native_platform()->run_on_thread(64 * 1024, c.asked, [&] { seen = current_thread_name(); }));
+#ifdef _WIN32
+    EXPECT_EQ(seen, c.asked);
+#else
+    EXPECT_EQ(seen, c.shown_linux);
+#endif
   }
 }
 
 TEST(NativePlatform, RunOnThreadRethrowsTheBodysException) {
   EXPECT_THROW(make_native_platform()->run_on_thread(
-                   64 * 1024, [] { throw std::runtime_error("context failed"); }),
+                   64 * 1024, "failing", [] { throw std::runtime_error("context failed"); }),
                std::runtime_error);
 }
 

@@ -53,7 +53,7 @@ class FakePlatform final : public platform::Platform {
     return spawn_works;
   }
   void sleep_for(std::chrono::milliseconds d) override { now += d; }
-  bool run_on_thread(std::size_t, std::function<void()> fn) override {
+  bool run_on_thread(std::size_t, std::string_view, std::function<void()> fn) override {
     fn();
     return true;
   }

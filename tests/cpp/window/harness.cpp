@@ -97,6 +97,7 @@ void Child::read_loop(Stream& s) {
       {
         std::lock_guard lock(mu_);
         s.lines.push_back(partial.substr(0, nl));
+        s.times.push_back(std::chrono::steady_clock::now());
       }
       cv_.notify_all();
       partial.erase(0, nl + 1);
@@ -105,6 +106,7 @@ void Child::read_loop(Stream& s) {
   if (!partial.empty()) {
     std::lock_guard lock(mu_);
     s.lines.push_back(partial);
+    s.times.push_back(std::chrono::steady_clock::now());
   }
   cv_.notify_all();
 }
@@ -167,6 +169,15 @@ std::vector<std::string> Child::out_lines() {
 std::vector<std::string> Child::err_lines() {
   std::lock_guard lock(mu_);
   return err_.lines;
+}
+
+std::optional<std::chrono::steady_clock::time_point> Child::out_line_time(
+    const std::function<bool(const std::string&)>& pred) {
+  std::lock_guard lock(mu_);
+  for (std::size_t i = 0; i < out_.lines.size(); ++i) {
+    if (pred(out_.lines[i])) return out_.times[i];
+  }
+  return std::nullopt;
 }
 
 bool process_alive(pid_t pid) {

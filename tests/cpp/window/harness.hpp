@@ -45,12 +45,16 @@ class Child {
 
   std::vector<std::string> out_lines();
   std::vector<std::string> err_lines();
+  // When the first stdout line satisfying `pred` was read, if one has come.
+  std::optional<std::chrono::steady_clock::time_point> out_line_time(
+      const std::function<bool(const std::string&)>& pred);
   pid_t pid() const { return pid_; }
 
  private:
   struct Stream {
     int fd = -1;
     std::vector<std::string> lines;
+    std::vector<std::chrono::steady_clock::time_point> times;  // one per line, as read
     std::thread reader;
   };
   std::optional<std::string> wait_line(Stream& s, const std::function<bool(const std::string&)>& pred,

@@ -146,7 +146,7 @@ class ThreadPlatform : public platform::Platform {
   std::vector<platform::NativeString> process_names() override { return {}; }
   bool spawn_detached(const std::filesystem::path&, const std::filesystem::path&) override { return false; }
   void sleep_for(std::chrono::milliseconds) override {}
-  bool run_on_thread(std::size_t bytes, std::function<void()> fn) override {
+  bool run_on_thread(std::size_t bytes, std::string_view, std::function<void()> fn) override {
     stack_bytes = bytes;
     if (!can_start_thread) return false;
     fn();

@@ -4,7 +4,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { Perm } from '../access/permissions.ts';
 import type { AxiosResponse } from 'axios';
 import { fakeAnswer } from '../list/fakeAnswer.ts';
-import { writeNotices } from '../list/notices.ts';
+import { writeNotices } from '../notices/texts.ts';
 import { notices$ } from '../ui/notify.tsx';
 import { DetailCard, DetailField, EditButton, ModeChip } from './DetailCard.tsx';
 import { fieldChanged, formChanged } from './formChanged.ts';
@@ -140,6 +140,16 @@ describe('detail card', () => {
     expect(screen.getByText('Edit Mode')).toBeInTheDocument();
     expect(screen.getByLabelText(/HPLC Column Name/)).toHaveValue('C18Z');
     expect(load).toHaveBeenCalledTimes(1);
+  });
+
+  it('upper-cases a typed letter in the middle with the caret kept behind it', async () => {
+    const { user } = setup();
+    await settle();
+    await user.click(screen.getByRole('button', { name: 'Edit Column' }));
+    const name = screen.getByLabelText<HTMLInputElement>(/HPLC Column Name/);
+    await user.type(name, 'x', { initialSelectionStart: 1, initialSelectionEnd: 1 });
+    expect(name).toHaveValue('CX18');
+    expect(name.selectionStart).toBe(2);
   });
 
   it('Cancel of the edit bar leaves edit mode and restores the loaded values', async () => {

@@ -5,7 +5,8 @@ import { hasAccess } from '../access/hasAccess.ts';
 import type { PermissionId } from '../access/permissions.ts';
 import { ConfirmDialog } from '../ui/confirm.tsx';
 import { ModalSpinner } from '../ui/ModalSpinner.tsx';
-import { typedValue } from '../ui/search.tsx';
+import { fieldText } from '../ui/displayText.ts';
+import { takeTyped } from '../ui/search.tsx';
 import type { DetailCardController } from './useDetailCard.ts';
 
 export function ModeChip({ editing }: { editing: boolean }) {
@@ -136,7 +137,7 @@ export function DetailField<Rec, Form extends object>({
   locked = false,
   error,
 }: DetailFieldProps<Rec, Form>) {
-  const value = detail.form ? (detail.form[name] as string) : '';
+  const value = detail.form ? fieldText(detail.form[name]) : '';
   return (
     <TextField
       fullWidth
@@ -146,11 +147,11 @@ export function DetailField<Rec, Form extends object>({
       type={type}
       multiline={multiline !== undefined}
       rows={multiline}
-      value={value ?? ''}
+      value={value}
       disabled={!detail.editing || locked}
       error={Boolean(error)}
       helperText={error}
-      onChange={(e) => detail.setField(name, typedValue(e.target.value, upperCase) as Form[typeof name])}
+      onChange={(e) => detail.setField(name, takeTyped(e.target, upperCase) as Form[typeof name])}
     />
   );
 }

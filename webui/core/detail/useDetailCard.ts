@@ -5,15 +5,11 @@ import { useLatestRead } from '../ui/useLatestRead.ts';
 import { notify } from '../ui/notify.tsx';
 import type { AxiosResponse } from 'axios';
 import { readOne, type WriteResult } from '../services/envelope.ts';
-import type { WriteNotices } from '../list/notices.ts';
-import { runWrite } from '../list/runWrite.ts';
+import type { OneNotices, WriteNotices } from '../notices/texts.ts';
+import { runWrite } from '../notices/runWrite.ts';
 import { formChanged } from './formChanged.ts';
 
-export interface OneNotices {
-  success: string;
-  serverError: string;
-  networkError: string;
-}
+export type { OneNotices } from '../notices/texts.ts';
 
 export interface DetailCardOptions<Rec, Form extends object> {
   load(): Promise<AxiosResponse<unknown>>;
@@ -30,9 +26,15 @@ export interface DetailCardOptions<Rec, Form extends object> {
   canSave?(form: Form): boolean;
   /** Read the record again after a failed save too. */
   reloadAfterFailedSave?: boolean;
+  /** Read the record again after a successful save (default true); false keeps what was sent as the loaded values. */
+  reloadAfterSave?: boolean;
   /** Read the record when the screen starts (default true). */
   autoLoad?: boolean;
   onLoaded?(record: Rec): void;
+  /** Runs when "Save Changes" is pressed (the screen's rules, showing their messages); false stops the save. */
+  checkBeforeSave?(form: Form): boolean;
+  /** After a successful save (a screen that leaves for its list). */
+  onSaved?(record: Rec): void;
 }
 
 export type DetailMode = 'view' | 'edit';
@@ -115,8 +117,10 @@ export function useDetailCard<Rec, Form extends object>(
       if (!latest.isMounted()) return outcome;
       setSaving(false);
       if (outcome.ok) {
+        opts.current.onSaved?.(rec);
         setMode('view');
-        reload();
+        if (opts.current.reloadAfterSave === false) setLoaded(fields);
+        else reload();
       } else if (opts.current.reloadAfterFailedSave) {
         reload();
       }
@@ -150,7 +154,8 @@ export function useDetailCard<Rec, Form extends object>(
     reload,
     requestSave: () => {
       if (!form || !record || !saveEnabled) return;
-      const { confirmSave } = opts.current;
+      const { confirmSave, checkBeforeSave } = opts.current;
+      if (checkBeforeSave && !checkBeforeSave(form)) return;
       if (!confirmSave) {
         debouncedSave(form, record);
         return;

@@ -1,4 +1,5 @@
 import { useEffect, useRef } from 'react';
+import { flushSync } from 'react-dom';
 import { openChannel, type Channel, type ConnectionForm, type SocketFactory } from './channel.ts';
 import type { ServerEventName, ServerEvents } from './types.ts';
 
@@ -16,7 +17,8 @@ export interface EventChannelOptions {
   factory?: SocketFactory;
   /**
    * 'frame' hands the events that arrive within one frame to the handlers together, in order,
-   * so a busy channel redraws once per frame instead of once per event. Nothing is dropped.
+   * so a busy channel redraws once per frame instead of once per event, in that frame. Nothing
+   * is dropped.
    */
   delivery?: 'event' | 'frame';
 }
@@ -37,7 +39,10 @@ function frameQueue(): { deliver: Deliver; cancel(): void } {
     timer = undefined;
     const runs = queue;
     queue = [];
-    for (const run of runs) run();
+    // Drawn in this frame, before it is painted, rather than in a task after it.
+    flushSync(() => {
+      for (const run of runs) run();
+    });
   };
   return {
     deliver(run) {

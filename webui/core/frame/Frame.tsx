@@ -1,8 +1,6 @@
 import { useState } from 'react';
 import { Outlet, useLocation, useNavigate } from 'react-router-dom';
 import { Box } from '@mui/material';
-import { LocalizationProvider } from '@mui/x-date-pickers/LocalizationProvider';
-import { AdapterDayjs } from '@mui/x-date-pickers/AdapterDayjs';
 import { SessionKey } from '../session/keys.ts';
 import { sessionStore } from '../session/sessionStore.ts';
 import { PAGE_BACKGROUND } from '../ui/theme.ts';
@@ -36,9 +34,7 @@ export function Frame() {
         component="main"
         sx={{ flexGrow: 1, p: 3, minHeight: '100vh', bgcolor: PAGE_BACKGROUND, overflow: 'hidden', minWidth: 0 }}
       >
-        <LocalizationProvider dateAdapter={AdapterDayjs}>
-          <Outlet />
-        </LocalizationProvider>
+        <Outlet />
       </Box>
       <NavigationOverlay pending={nav.pending} />
     </Box>

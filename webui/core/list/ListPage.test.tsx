@@ -8,7 +8,7 @@ import type { AxiosResponse } from 'axios';
 import type { ListEnvelope } from '../services/envelope.ts';
 import { fakeAnswer } from './fakeAnswer.ts';
 import { ListPage, type ListColumn } from './ListPage.tsx';
-import { readNotices } from './notices.ts';
+import { readNotices } from '../notices/texts.ts';
 import { useListController, type ListQuery } from './useListController.ts';
 
 interface Company {

@@ -4,6 +4,7 @@ import AddIcon from '@mui/icons-material/Add';
 import { hasAccess } from '../access/hasAccess.ts';
 import type { PermissionId } from '../access/permissions.ts';
 import { usePageGuard } from '../access/usePageGuard.ts';
+import { ConfirmDialog, type ConfirmController } from '../ui/confirm.tsx';
 import type { EmptyTableTexts } from '../ui/EmptyTableRow.tsx';
 import { ModalSpinner } from '../ui/ModalSpinner.tsx';
 import type { Column } from '../ui/PagedTable.tsx';
@@ -22,6 +23,8 @@ export interface ListPageTexts {
   title: string;
   description: string;
   searchPlaceholder: string;
+  /** The search button, "SEARCH" unless the screen names it otherwise. */
+  searchLabel?: string;
   /** "companies" in "Showing 10 of 42 companies". */
   plural: string;
   spinnerTitle: string;
@@ -51,6 +54,12 @@ export interface ListPageProps<Row> {
   headerActions?: ReactNode;
   /** Dialogs and modals of the screen. */
   children?: ReactNode;
+  /** Confirmations the page draws (such as `useDeleteConfirm(...).confirm`). */
+  confirms?: readonly ConfirmController[];
+  /** Drawn instead of the plain header (a back button, chips, breadcrumbs). */
+  header?: ReactNode;
+  /** Between the "Showing" line and the table, such as a selection bar. */
+  aboveTable?: ReactNode;
 }
 
 /** A list screen drawn from its declaration and its controller. */
@@ -73,18 +82,23 @@ function ListPageView<Row>({
   upperCaseSearch = true,
   headerActions,
   children,
+  confirms = [],
+  header,
+  aboveTable,
 }: ListPageProps<Row>) {
   const shownColumns = columns.filter((c) => !c.access || hasAccess(c.access));
   const canAdd = add !== undefined && (!add.access || hasAccess(add.access));
   return (
     <Box>
-      <PageHeader title={texts.title} description={texts.description} actions={headerActions} />
+      {header ?? <PageHeader title={texts.title} description={texts.description} actions={headerActions} />}
       <SearchRow
         value={list.keyword}
         onChange={list.setKeyword}
         onSearch={list.search}
+        onEnter={list.enterSearch}
         onReset={list.resetSearch}
         placeholder={texts.searchPlaceholder}
+        searchLabel={texts.searchLabel}
         upperCase={upperCaseSearch}
         actions={
           canAdd && (
@@ -97,6 +111,7 @@ function ListPageView<Row>({
       <Typography variant="body2" color="text.secondary" sx={{ mb: 1 }}>
         {showingText(list.rows.length, list.total, texts.plural)}
       </Typography>
+      {aboveTable}
       <ListTable
         list={list}
         columns={shownColumns}
@@ -109,6 +124,9 @@ function ListPageView<Row>({
       />
       <ModalSpinner open={list.loading || list.saving} title={texts.spinnerTitle} message={texts.spinnerMessage} />
       {children}
+      {confirms.map((c, i) => (
+        <ConfirmDialog key={i} controller={c} />
+      ))}
     </Box>
   );
 }

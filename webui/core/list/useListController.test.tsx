@@ -4,7 +4,7 @@ import { notices$ } from '../ui/notify.tsx';
 import type { AxiosResponse } from 'axios';
 import type { ListEnvelope } from '../services/envelope.ts';
 import { fakeAnswer } from './fakeAnswer.ts';
-import { readNotices, writeNotices } from './notices.ts';
+import { readNotices, writeNotices } from '../notices/texts.ts';
 import { useListController, type ListQuery } from './useListController.ts';
 
 interface Company {
@@ -73,6 +73,49 @@ describe('useListController', () => {
     act(() => hook.result.current.search());
     await settle();
     expect(spy).toHaveBeenLastCalledWith({ keyword: 'X', page: 2, limit: 5 });
+  });
+
+  it('"buttons": SEARCH and reset keep the shown page, Enter reads page 0', async () => {
+    const { spy, hook } = setup(async () => answer(companies(10), 42), { keepPageOnSearch: 'buttons' });
+    await settle();
+    act(() => hook.result.current.setPage(2));
+    await settle();
+    act(() => hook.result.current.setKeyword('X'));
+    act(() => hook.result.current.search());
+    await settle();
+    expect(spy).toHaveBeenLastCalledWith({ keyword: 'X', page: 2, limit: 10 });
+    act(() => hook.result.current.resetSearch());
+    await settle();
+    expect(spy).toHaveBeenLastCalledWith({ keyword: '', page: 2, limit: 10 });
+    act(() => hook.result.current.enterSearch());
+    await settle();
+    expect(spy).toHaveBeenLastCalledWith({ keyword: '', page: 0, limit: 10 });
+    expect(hook.result.current.page).toBe(0);
+  });
+
+  it('"reset": only "Reset Search" keeps the shown page; SEARCH reads page 0 with the size kept', async () => {
+    const { spy, hook } = setup(async () => answer(companies(10), 42), { pageSizes: [10, 25], keepPageOnSearch: 'reset' });
+    await settle();
+    act(() => hook.result.current.setLimit(25));
+    await settle();
+    act(() => hook.result.current.setPage(1));
+    await settle();
+    act(() => hook.result.current.resetSearch());
+    await settle();
+    expect(spy).toHaveBeenLastCalledWith({ keyword: '', page: 1, limit: 25 });
+    act(() => hook.result.current.setKeyword('X'));
+    act(() => hook.result.current.search());
+    await settle();
+    expect(spy).toHaveBeenLastCalledWith({ keyword: 'X', page: 0, limit: 25 });
+  });
+
+  it('shownRows hides rows from the table while the total stays the service\'s count', async () => {
+    const onLoaded = vi.fn();
+    const { hook } = setup(async () => answer(companies(10), 42), { shownRows: (rows: Company[]) => rows.slice(3), onLoaded });
+    await settle();
+    expect(hook.result.current.rows.map((r) => r.company_id)).toEqual(['C3', 'C4', 'C5', 'C6', 'C7', 'C8', 'C9']);
+    expect(hook.result.current.total).toBe(42);
+    expect(onLoaded).toHaveBeenCalledWith(hook.result.current.rows, 42);
   });
 
   it('paging: another size starts at page 0, the shown page reads nothing', async () => {
@@ -160,7 +203,7 @@ describe('useListController', () => {
   });
 
   it('the not-found notice can be an error notice', async () => {
-    setup(async () => answer('x', 0, 1), { notices: readNotices('HPLC column type', { notFoundAs: 'error' }) });
+    setup(async () => answer('x', 0, 1), { notices: readNotices('HPLC column type', { notFoundAsError: true }) });
     await settle();
     expect(lastNotice()).toEqual(['error', 'HPLC column type not found']);
   });
@@ -175,5 +218,17 @@ describe('useListController', () => {
     await act(async () => resolvers[1](answer(companies(2), 12)));
     await act(async () => resolvers[0](answer(companies(10), 12)));
     expect(hook.result.current.rows).toHaveLength(2);
+  });
+
+  it.each<[string, () => Promise<Answer>, number, number]>([
+    ['no answer keeps the rows and the page they belong to', () => Promise.reject(new Error('offline')), 10, 0],
+    ['an error code still empties the list', async () => answer('broken', 3, 1), 0, 1],
+  ])('keeping rows on a failed read: %s', async (_, second, rows, page) => {
+    let call = 0;
+    const { hook } = setup(() => (call++ === 0 ? Promise.resolve(answer(companies(10), 30)) : second()), { keepRowsOnNetworkError: true });
+    await settle();
+    act(() => hook.result.current.setPage(1));
+    await settle();
+    expect([hook.result.current.rows.length, hook.result.current.page]).toEqual([rows, page]);
   });
 });

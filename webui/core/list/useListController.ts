@@ -4,8 +4,8 @@ import { readList, type ListEnvelope, type ListShape, type WriteResult } from '.
 import { useDebouncedAction } from '../ui/debounce.ts';
 import { useLatestRead } from '../ui/useLatestRead.ts';
 import { notify } from '../ui/notify.tsx';
-import type { ReadNotices, WriteNotices } from './notices.ts';
-import { runWrite } from './runWrite.ts';
+import type { ReadNotices, WriteNotices } from '../notices/texts.ts';
+import { runWrite } from '../notices/runWrite.ts';
 
 /** What one read asks for: the keyword and the paging state (page from 0). */
 export interface ListQuery {
@@ -23,12 +23,32 @@ export interface ListControllerOptions<Row> {
   /** The table's size family; the first is the starting size unless `initialLimit` is given. */
   pageSizes: readonly number[];
   initialLimit?: number;
-  /** Search and reset keep the page the table shows (a few screens). */
-  keepPageOnSearch?: boolean;
+  /**
+   * Search and reset keep the page the table shows (a few screens); with "buttons" only
+   * "SEARCH" and "Reset Search" keep it, and Enter in the field (`enterSearch`) reads page 0;
+   * with "reset" only "Reset Search" keeps it.
+   */
+  keepPageOnSearch?: boolean | 'buttons' | 'reset';
   /** Read page 0 when the screen starts (default true). */
   autoLoad?: boolean;
   /** Called after each read that gave rows. */
   onLoaded?(rows: Row[], total: number): void;
+  /**
+   * A read that gets no answer keeps the rows, total and page the table shows (an error code
+   * still empties them).
+   */
+  keepRowsOnNetworkError?: boolean;
+  /** After a successful write: page 0 with the starting size (default), or the page shown again. */
+  reloadAfterWrite?: 'firstPage' | 'samePage';
+  /** Texts over `notices` for the reads a search starts (Enter or "SEARCH"). */
+  searchNotices?: Partial<ReadNotices>;
+  /** A search goes back to the starting page size too. */
+  searchResetsLimit?: boolean;
+  /**
+   * The rows of a read that the table shows (a screen that hides some); `total` stays the
+   * service's count. `onLoaded` gets the shown rows.
+   */
+  shownRows?(rows: Row[]): Row[];
 }
 
 export interface ListController<Row> {
@@ -46,6 +66,8 @@ export interface ListController<Row> {
   saving: boolean;
   setKeyword(text: string): void;
   search(): void;
+  /** Enter in the search field: `search`, except that `keepPageOnSearch: 'buttons'` reads page 0. */
+  enterSearch(): void;
   resetSearch(): void;
   setPage(page: number): void;
   setLimit(limit: number): void;
@@ -82,10 +104,14 @@ export function useListController<Row>(options: ListControllerOptions<Row>): Lis
     opts.current = options;
   });
   const latest = useLatestRead();
+  // The query whose rows the table shows.
+  const shown = useRef<ListQuery>({ keyword: '', page: 0, limit: startLimit });
 
-  const read = useCallback(async (query: ListQuery) => {
+  const read = useCallback(async (query: ListQuery, fromSearch = false) => {
     const id = latest.begin();
-    const { load, notices, onLoaded, shape } = opts.current;
+    const { load, onLoaded, shape, searchNotices } = opts.current;
+    const shownRows = (all: Row[]) => opts.current.shownRows?.(all) ?? all;
+    const notices = fromSearch && searchNotices ? { ...opts.current.notices, ...searchNotices } : opts.current.notices;
     setLoading(true);
     let call: Promise<AxiosResponse<ListEnvelope<Row>>>;
     try {
@@ -93,33 +119,32 @@ export function useListController<Row>(options: ListControllerOptions<Row>): Lis
     } catch (error) {
       call = Promise.reject(error);
     }
-    const result = await readList<Row>(
-      call,
-      {
-        success: notices.success,
-        notFound: notices.notFound,
-        serverError: notices.serverError,
-        networkError: notices.networkError,
-        notFoundAsError: notices.notFoundAs === 'error',
-      },
-      shape,
-    );
+    const result = await readList<Row>(call, notices, shape);
     if (!latest.isCurrent(id)) return;
     setLoading(false);
-    setShownKeyword(query.keyword);
-    setRows(result.rows);
-    setTotal(result.total);
+    if (result.outcome === 'network' && opts.current.keepRowsOnNetworkError) {
+      // The pager goes back to the page whose rows stay.
+      const back = shown.current;
+      now.current = { ...now.current, page: back.page, limit: back.limit };
+      setPageState(back.page);
+      setLimitState(back.limit);
+    } else {
+      shown.current = query;
+      setShownKeyword(query.keyword);
+      setRows(shownRows(result.rows));
+      setTotal(result.total);
+    }
     if (result.notice) notify(result.notice.kind, result.notice.text);
-    if (result.outcome === 'ok') onLoaded?.(result.rows, result.total);
+    if (result.outcome === 'ok') onLoaded?.(shownRows(result.rows), result.total);
   }, []);
 
   const debouncedRead = useDebouncedAction(read);
   const ask = useCallback(
-    (query: ListQuery) => {
+    (query: ListQuery, fromSearch = false) => {
       now.current = { ...now.current, page: query.page, limit: query.limit };
       setPageState(query.page);
       setLimitState(query.limit);
-      debouncedRead(query);
+      debouncedRead(query, fromSearch);
     },
     [debouncedRead],
   );
@@ -130,6 +155,8 @@ export function useListController<Row>(options: ListControllerOptions<Row>): Lis
   }, []);
 
   const searchPage = () => (opts.current.keepPageOnSearch ? now.current.page : 0);
+  const search = (page: number) =>
+    ask({ ...now.current, page, limit: opts.current.searchResetsLimit ? startLimit : now.current.limit }, true);
   return {
     rows,
     total,
@@ -144,7 +171,8 @@ export function useListController<Row>(options: ListControllerOptions<Row>): Lis
       now.current = { ...now.current, keyword: text };
       setKeyword(text);
     },
-    search: () => ask({ ...now.current, page: searchPage() }),
+    search: () => search(opts.current.keepPageOnSearch === 'reset' ? 0 : searchPage()),
+    enterSearch: () => search(opts.current.keepPageOnSearch === 'buttons' || opts.current.keepPageOnSearch === 'reset' ? 0 : searchPage()),
     resetSearch: () => {
       now.current = { ...now.current, keyword: '' };
       setKeyword('');
@@ -161,7 +189,7 @@ export function useListController<Row>(options: ListControllerOptions<Row>): Lis
       const result = await runWrite(call, texts);
       if (!latest.isMounted()) return result;
       setSaving(false);
-      if (result.ok) ask({ ...now.current, page: 0, limit: startLimit });
+      if (result.ok) ask(opts.current.reloadAfterWrite === 'samePage' ? { ...now.current } : { ...now.current, page: 0, limit: startLimit });
       return result;
     },
     setRows,

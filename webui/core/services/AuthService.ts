@@ -3,6 +3,7 @@ import { LONG_TIMEOUT, REMOTE_ACCOUNT_URL } from '../http/serviceUrls.ts';
 import { serviceClient } from './clients.ts';
 import type { Answer, ConnectionEnvelope, Envelope, ListEnvelope } from './envelope.ts';
 import { query } from './paging.ts';
+import type { FactoryChoice } from '../session/keys.ts';
 
 const remote = serviceClient(REMOTE_ACCOUNT_URL, LONG_TIMEOUT);
 
@@ -13,14 +14,7 @@ export interface VersionRecord {
   created_at?: string;
 }
 
-/** A factory the account may work in; answers may carry more fields. */
-export interface FactoryChoice {
-  factory_id?: string;
-  factory_name?: string;
-  classification_id?: string;
-  classification_name?: string;
-  [field: string]: unknown;
-}
+export type { FactoryChoice };
 
 export interface SignInRequest {
   username: string;
@@ -36,8 +30,9 @@ export interface SignInAnswer {
   userid?: string | number;
   userrole?: string;
   company_id?: string | number;
-  allowed_factory?: FactoryChoice[];
-  assigned_factory?: FactoryChoice;
+  /** Entries as the service sends them: a field may be missing. */
+  allowed_factory?: Partial<FactoryChoice>[];
+  assigned_factory?: Partial<FactoryChoice>;
   status?: string;
   need_change_password?: string;
   need_terms_conditions?: string;

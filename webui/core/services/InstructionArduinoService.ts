@@ -1,8 +1,9 @@
 // Instruction headers, steps, instruction trials and their logs, units, thread restart (main backend, a second client for the log paths; device core).
 import { DEVICE_CORE_URL, MAIN_BACKEND_URL } from '../http/serviceUrls.ts';
 import { serviceClient } from './clients.ts';
-import type { Answer, ListEnvelope, MessageEnvelope, Row } from './envelope.ts';
-import { type QueryArg, query } from './paging.ts';
+import type { Answer, Envelope, ListEnvelope, MessageEnvelope, Row } from './envelope.ts';
+import type { IndicatorEntry } from './indicatorEntry.ts';
+import { type Paging, type QueryArg, query, toPageParams } from './paging.ts';
 
 const main = serviceClient(MAIN_BACKEND_URL);
 const logs = serviceClient(MAIN_BACKEND_URL);
@@ -16,15 +17,246 @@ export interface ArduinoReadiness {
   arduinos?: { mac_address: string; status: string }[];
 }
 
+/** The parameters of one trial run row. */
+export interface TrialParams<E = IndicatorEntry> {
+  instruction_params?: E[];
+}
+
+/** The trial screens' answer: "VIEWDATA" carries the trial's run rows in `data`. */
+export interface TrialStateAnswer<T = Row> {
+  status?: string;
+  trial_id?: string;
+  date?: string;
+  data?: T[];
+  error: { code: number; message: string };
+}
+
+export interface EditTrialInstructionParamsRequest {
+  factory_id: string;
+  trial_id: string;
+  header_id: string;
+  /** The whole list of the row's entries. */
+  instruction_params: IndicatorEntry[];
+}
+
+/** One entry of the service pick list. */
+export interface ServiceChoice {
+  service: string;
+}
+
+/** A service type of a process type, with its port (`getServiceByProcessType`). */
+export interface ProcessService {
+  service: string;
+  port: string | number;
+}
+
+/** An instruction module (the instruction-Arduino header) as `getInstructionArduinoByID` gives it. */
+export interface InstructionModuleHeader {
+  instruction_id: string;
+  factory_classification_id?: string;
+  process_type_id?: string;
+  process_type_name?: string;
+  machine_type_id?: string;
+  description?: string;
+  status?: string;
+  repeatable_yn?: string;
+  service?: string;
+  port?: string | number;
+  endpoint?: string;
+  default_step_no?: string | number;
+  level?: string | number | null;
+}
+
+/** Creating a module; the factory tree sends no machine type. */
+export interface SaveModuleHeaderRequest {
+  factory_classification_id: string;
+  process_type_id: string;
+  machine_type_id?: string;
+  description: string;
+  status: string;
+  repeatable_yn: 'Y' | 'N';
+  endpoint: string;
+  port: string | number;
+  service: string;
+  user_id: string;
+}
+
+export interface EditModuleHeaderRequest extends SaveModuleHeaderRequest {
+  instruction_id: string;
+}
+
+/** An instruction step (the instruction-Arduino detail). */
+export interface InstructionStep<P = IndicatorEntry[] | string> {
+  instruction_arduino_detail_id: string;
+  instruction_id: string;
+  step_no: string | number;
+  component_type_id?: string;
+  component_type_name?: string;
+  sub_component_type_id?: string;
+  sub_component_type_name?: string;
+  instruction_alias?: string;
+  /** A list of entries on the step screen; an empty text for a step just added. */
+  instruction_params?: P;
+  next_step_on?: string;
+}
+
+export interface EditStepOrderRequest {
+  factory_classification_id: string;
+  instruction_id: string;
+  /** The steps in their new order, as they were read (with the `step_no` each is to have). */
+  datas: (Partial<InstructionStep<unknown>> & { step_no?: unknown })[];
+  user_id: string;
+}
+
+export interface AddStepRequest {
+  instruction_id: string;
+  factory_classification_id: string;
+  component_type_id: string;
+  sub_component_type_id: string;
+  instruction_alias: string;
+  /** Empty: the step gets its parameters on the step screen. */
+  instruction_params: '';
+  next_step_on: string;
+  user_id: string;
+}
+
+export interface EditStepRequest {
+  instruction_arduino_detail_id: string;
+  instruction_id: string;
+  factory_classification_id: string;
+  step_no: string | number;
+  component_type_id: string;
+  sub_component_type_id: string;
+  instruction_alias: string;
+  /** The whole list. */
+  instruction_params: IndicatorEntry[];
+  next_step_on: string;
+  user_id: string;
+}
+
+export interface DeleteStepRequest {
+  instruction_arduino_detail_id: string;
+  instruction_id: string;
+}
+
+/** A step in a resume mapping or an error handling list; mechanisms carry their own fields too. */
+export interface MappedStep {
+  instruction_arduino_detail_id: string;
+  instruction_id: string;
+  step_no?: string | number;
+  component_type_name?: string;
+  sub_component_type_name?: string;
+  instruction_alias?: string;
+}
+
+/** A reference to a step as the mapping saves send it. */
+export interface StepRef {
+  instruction_arduino_detail_id: string;
+  instruction_id: string;
+}
+
+export interface SaveResumeRequest {
+  factory_classification_id: string;
+  instruction_id: string;
+  /** The step being mapped. */
+  instruction_detail_id: string;
+  resume_instructions: StepRef[];
+  user_id: string;
+}
+
+/** The choice form of `saveInstructionForErrorHandling`: the list of steps. */
+export interface SaveErrorHandlingChoiceRequest {
+  factory_classification_id: string;
+  instruction_id: string;
+  instruction_detail_id: string;
+  error_handling_instructions: StepRef[];
+  user_id: string;
+}
+
+/** The mechanism form of `saveInstructionForErrorHandling`: one instruction for this step alone. */
+export interface SaveErrorHandlingMechanismRequest {
+  factory_classification_id: string;
+  instruction_id: string;
+  /** This step. */
+  instruction_arduino_detail_id: string;
+  component_type_id: string;
+  component_type_name: string;
+  sub_component_type_id: string;
+  sub_component_type_name: string;
+  process_type_id: string;
+  service: string;
+  port: string | number;
+  endpoint: string;
+  instruction_alias: string;
+  user_id: string;
+}
+
 export const InstructionArduinoService = {
+  /** The service pick list; the path ends in a bare "?". */
+  getService<T = ServiceChoice>(): Answer<ListEnvelope<T>> {
+    return main.get('/manufacture/master/getservices?');
+  },
   getUnits<T = Row>(): Answer<ListEnvelope<T>> {
     return main.get('/manufacture/master/getmunit');
   },
   getStatusArduino<T = ArduinoReadiness>(factoryClassificationId: QueryArg): Answer<ListEnvelope<T>> {
     return core.get(`/manufacture/server/core/main/getstatusarduino${query([['factory_classification_id', factoryClassificationId]])}`);
   },
+  /** `data.instruction_params`: the run row's indicator entries. */
+  getTrialInstructionByHeaderID<T = TrialParams>(headerId: QueryArg): Answer<Envelope<T>> {
+    return main.get(`/manufacture/master/gettrialinstructionbyheaderid${query([['header_id', headerId]])}`);
+  },
+  /** Answered with the trial state answer of the instruction trial. */
+  editInstructionParams<T = Row>(body: EditTrialInstructionParamsRequest): Answer<TrialStateAnswer<T>> {
+    return main.post('/manufacture/master/edittrialinstruction', body);
+  },
   /** No body: the client sends the token of "{}". */
   restartArduino(): Answer<MessageEnvelope> {
     return core.post('/restartthread');
+  },
+  /** The services of a process type; the classification id goes under `factory_id`. */
+  getServiceByProcessType<T = ProcessService>(classificationId: QueryArg, processTypeId: QueryArg): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getservicesbyprocesstype${query([['factory_id', classificationId], ['process_type_id', processTypeId]])}`);
+  },
+  addInstructionArduino(body: SaveModuleHeaderRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/saveinstructionarduinoh', body);
+  },
+  editInsArduino(body: EditModuleHeaderRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/saveinstructionarduinoh', body);
+  },
+  getInstructionArduinoByID<T = InstructionModuleHeader>(classificationId: QueryArg, instructionId: QueryArg): Answer<Envelope<T>> {
+    return main.get(`/manufacture/master/getinstructionarduinobyid${query([['factory_classification_id', classificationId], ['instruction_id', instructionId]])}`);
+  },
+  getInstructionArduinoDetail<T = InstructionStep>(classificationId: QueryArg, instructionId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getinstructionarduinodetails${query([['factory_classification_id', classificationId], ['instruction_id', instructionId]])}`, { params: toPageParams(paging) });
+  },
+  editStepInstructionArduinoD(body: EditStepOrderRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/editstepinstructionarduinod', body);
+  },
+  addInsArduinoDetails(body: AddStepRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/saveinstructionarduinod', body);
+  },
+  editInsArduinoDetail(body: EditStepRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/saveinstructionarduinod', body);
+  },
+  /** The path ends in a bare "?" (an empty query), sealed as it stands. */
+  deleteInsArduinoDetails(body: DeleteStepRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/deleteinstructionarduinod?', body);
+  },
+  getInstructionArduinoDetailByID<T = InstructionStep<unknown>>(classificationId: QueryArg, instructionId: QueryArg, detailId: QueryArg): Answer<Envelope<T>> {
+    return main.get(`/manufacture/master/getinstructionarduinodetailbyid${query([['factory_classification_id', classificationId], ['instruction_id', instructionId], ['instruction_arduino_detail_id', detailId]])}`);
+  },
+  getInstructionForResume<T = MappedStep>(classificationId: QueryArg, instructionId: QueryArg, detailId: QueryArg): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getinstructionforresume${query([['factory_classification_id', classificationId], ['instruction_id', instructionId], ['instruction_arduino_detail_id', detailId]])}`);
+  },
+  saveInstructionForResume(body: SaveResumeRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/saveinstructionforresume', body);
+  },
+  getInstructionForErrorHandling<T = MappedStep>(classificationId: QueryArg, instructionId: QueryArg, detailId: QueryArg): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getinstructionforerrorhandling${query([['factory_classification_id', classificationId], ['instruction_id', instructionId], ['instruction_arduino_detail_id', detailId]])}`);
+  },
+  /** One path, two bodies: the chosen steps, or one new mechanism. */
+  saveInstructionForErrorHandling(body: SaveErrorHandlingChoiceRequest | SaveErrorHandlingMechanismRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/saveinstructionforerrorhandling', body);
   },
 };

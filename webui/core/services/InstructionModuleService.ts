@@ -12,6 +12,90 @@ export interface TrialModule {
   instruction_details: Row[];
 }
 
+/** A module testing trial as the trial lists show it. */
+export interface ModuleTestingTrial {
+  trial_id: string;
+  /** Run key: device id, "-", machine id. */
+  formula_id?: string;
+  device_id?: string;
+  machine_id?: string;
+  machine_name?: string;
+  notes?: string;
+  start_at?: string;
+  finish_at?: string;
+  status?: string;
+}
+
+export interface DeleteModuleTestingRequest {
+  factory_classification_id: string;
+  trial_id: string;
+}
+
+export interface DeleteMultipleModuleTestingRequest {
+  factory_classification_id: string;
+  trial_ids: string[];
+  role: string;
+}
+
+/** One step of an instruction module, as trial creation offers it. */
+export interface ModuleStep {
+  instruction_arduino_detail_id: string;
+  step_no?: string | number;
+  instruction_alias?: string;
+  component_type_name?: string;
+  sub_component_type_name?: string;
+}
+
+/** An instruction module with its steps (the modules of a machine type). */
+export interface ModuleWithSteps {
+  instruction: {
+    instruction_id: string;
+    default_step_no?: string | number;
+    description?: string;
+    process_type_id?: string;
+    process_type_name?: string;
+  };
+  instruction_details: ModuleStep[];
+}
+
+/** `instruction_id` to the chosen `instruction_arduino_detail_id`s. */
+export type StepSelection = Record<string, string[]>;
+/** One-key objects: vial number (as text) to its count. */
+export type VialCounts = Record<string, number>[];
+
+/** A new trial of the classification tree. */
+export interface GenerateModuleTestingRequest {
+  factory_classification_id: string;
+  classification: string;
+  group_id: string;
+  group_name: string;
+  machine_type_id: string;
+  machine_type_name: string;
+  selected_module: StepSelection;
+  loop: number | string;
+  vials: VialCounts;
+  role: string;
+  user_id: string;
+}
+
+/** A new trial of the factory tree's earlier form. */
+export interface GenerateMachineTestingRequest {
+  factory_classification_id: string;
+  machine_id: string;
+  machine_name: string;
+  selected_module: StepSelection;
+  loop: number | string;
+  vials: VialCounts;
+  user_id: string;
+}
+
+export interface EditModuleOrderRequest {
+  factory_classification_id: string;
+  /** Every module id, in the new order. */
+  instruction_ids: string[];
+  user_id: string;
+}
+
 export const InstructionModuleService = {
   getInstructionModules<T = Row>(classificationId: QueryArg, keyword: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getinstructionmodules${query([['factory_classification_id', classificationId], ['keyword', keyword]])}`, { params: toPageParams(paging) });
@@ -19,10 +103,28 @@ export const InstructionModuleService = {
   deleteInstructionModule(body: Row): Answer<MessageEnvelope> {
     return main.post('/manufacture/master/deleteinstructionarduinoh', body);
   },
+  editStepInstructionModule(body: EditModuleOrderRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/editstepinstructionmodule', body);
+  },
   getModuleLevel<T = Row>(classificationId: QueryArg): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getmodulelevel${query([['factory_classification_id', classificationId]])}`);
   },
   getModuleTestingByID<T = TrialModule>(classificationId: QueryArg, trialId: QueryArg, role: QueryArg): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getmoduletestingbyid${query([['factory_classification_id', classificationId], ['trial_id', trialId], ['role', role]])}`);
+  },
+  getActiveModuleTesting<T = ModuleTestingTrial>(classificationId: QueryArg, role: QueryArg, keyword: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getactivemoduletesting${query([['factory_classification_id', classificationId], ['role', role], ['keyword', keyword]])}`, { params: toPageParams(paging) });
+  },
+  deleteActiveModuleTesting(body: DeleteModuleTestingRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/deleteactivemoduletesting', body);
+  },
+  deleteActiveMultipleModuleTesting(body: DeleteMultipleModuleTestingRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/deleteactivemultiplemoduletesting', body);
+  },
+  getInstructionModuleByMachine<T = ModuleWithSteps>(classificationId: QueryArg, machineTypeId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getinstructionmodulesbymachine${query([['factory_classification_id', classificationId], ['machine_type_id', machineTypeId]])}`, { params: toPageParams(paging) });
+  },
+  generateModuleTesting(body: GenerateModuleTestingRequest | GenerateMachineTestingRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/generatemoduletesting', body);
   },
 };

@@ -6,7 +6,16 @@ import { type Paging, type QueryArg, query, toPageParams } from './paging.ts';
 
 const main = serviceClient(MAIN_BACKEND_URL);
 
+export interface SubComponentChoice {
+  sub_component_type_id: string;
+  sub_component_type_name: string;
+}
+
 export const SubComponentArduinoService = {
+  /** The component's sub-components free for a template, plus the one named ("" for none). */
+  getSubComponentArduinoForTemplate<T = SubComponentChoice>(classificationId: QueryArg, componentTypeId: QueryArg, subComponentTypeId: QueryArg, processTypeId: QueryArg): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getsubcomponentarduinosfortemplate${query([['factory_classification_id', classificationId], ['component_type_id', componentTypeId], ['sub_component_type_id', subComponentTypeId], ['process_type_id', processTypeId]])}`);
+  },
   getSubComponentArduino<T = Row>(componentTypeId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getsubcomponentarduinos${query([['component_type_id', componentTypeId]])}`, { params: toPageParams(paging) });
   },

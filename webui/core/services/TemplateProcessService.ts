@@ -6,6 +6,127 @@ import { type Paging, type QueryArg, query, toPageParams } from './paging.ts';
 
 const main = serviceClient(MAIN_BACKEND_URL);
 
+/** A row of the template list (`getTemplateProcess`). */
+export interface TemplateRow {
+  template_id: string;
+  sample_id: string;
+  product_id: string;
+  product_name: string;
+  weight_per_unit: string;
+  weight_unit: string;
+  product_unit: string;
+  analysis_type: string;
+  sample_origin_process: string;
+  solution_analysis_type: string;
+  target_concentration: string;
+  sample_total: string;
+  sample_unit: string;
+  template_status: string;
+  created_by: string;
+  created_at: string;
+}
+
+/** A solvent row of the mobile-phase preparation. */
+export interface PreparationSolventRow {
+  step_no: number;
+  solvent_classification_id: string;
+  solvent_classification_name: string;
+  solvent_id: string;
+  solvent_name: string;
+  /** The volume ratio. */
+  solvent_volume_comparison: number;
+  /** Text with 2 decimals. */
+  solvent_volume_ml: string;
+}
+
+/** The creation body of `addTemplateProcess`: values as typed unless a number is named. */
+export interface TemplateCreateBody {
+  company_id: string;
+  user_id: string;
+  header: {
+    product_id: string;
+    product_name: string;
+    product_unit: string;
+    weight_unit: string;
+    weight_per_unit: string;
+    solution_analysis_type: string[];
+    sample_origin: string[];
+    sample_desc: string;
+    target_concentration: string;
+    analysis_type: string;
+    /** 0 when the solution type is not chosen. */
+    number_of_baseline: string | number;
+    number_of_standard: string | number;
+    number_of_sample: string | number;
+  };
+  active_substance: {
+    active_substance: string;
+    active_substance_name: string;
+    active_weight_per_unit: string;
+    active_weight_unit: string;
+    standard_concentration_as_is_pct: string;
+    active_molecular_weight: string;
+    working_standard_substance: string;
+    working_standard_molecular_weight: string;
+  };
+  dissolution_setting: {
+    runtime: string;
+    speed: string;
+    temp: number;
+    mixer_type: string;
+    target_concentration: string;
+    solvent_classification_id: string;
+    solvent_classification_name: string;
+    solvent_id: string;
+    solvent_name: string;
+    solvent_volume: string;
+    diluent_classification_id: string;
+    diluent_classification_name: string;
+    diluent_id: string;
+    diluent_name: string;
+    diluent_volume: string;
+    total_sample: string;
+  };
+  sampler_hplc: {
+    injection_volume: number;
+    run_time: string;
+    hplc_column_id: string;
+    purging_time: number;
+    detector_wavelength: string;
+    pump_flow_rate: string;
+    min_ntp: string;
+    max_tailing_factor: string;
+    max_area_rsd: string;
+    max_rsd_retention_time: string;
+    min_retention_time: string;
+    max_retention_time: string;
+  };
+  hplc_preparation: {
+    sonication_runtime_min: string;
+    total_volume_ml: string;
+    details: PreparationSolventRow[];
+  };
+}
+
+/** A failed creation or edit carries its text in `data.message`. */
+export type TemplateWriteEnvelope = Envelope<string | { message?: string } | null>;
+
+export interface DeleteTemplateRequest {
+  company_id: string;
+  template_id: string;
+}
+
+/** The stored template (`getTemplateProcessByID`), block by block. */
+export interface StoredTemplate {
+  header?: Row;
+  active_substance?: Row;
+  dissolution_setting?: Row;
+  sampler_setting?: Row;
+  hplc_setting?: Row;
+  hplc_preparation?: Row & { details?: Row[] };
+  equation?: { equation_id?: string } | null;
+}
+
 export const TemplateProcessService = {
   getAnaysisType<T = Row>(): Answer<ListEnvelope<T>> {
     return main.get('/manufacture/master/getanalysistype');
@@ -27,5 +148,11 @@ export const TemplateProcessService = {
   },
   getTemplateProcess<T = Row>(companyId: QueryArg, keyword: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/gettemplateprocess${query([['company_id', companyId], ['keyword', keyword]])}`, { params: toPageParams(paging) });
+  },
+  addTemplateProcess(body: TemplateCreateBody): Answer<TemplateWriteEnvelope> {
+    return main.post('/manufacture/master/addtemplateprocess', body);
+  },
+  deleteTemplateProcess(body: DeleteTemplateRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/deletetemplateprocess', body);
   },
 };

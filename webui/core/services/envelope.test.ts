@@ -1,6 +1,6 @@
 import type { AxiosResponse } from 'axios';
 import { describe, expect, it } from 'vitest';
-import { readList, readOne, writeResult } from './envelope.ts';
+import { readConnection, readList, readOne, writeResult } from './envelope.ts';
 import { query, toPageParams } from './paging.ts';
 
 // Thunks: a table must not hold a rejected promise before its case runs.
@@ -63,9 +63,12 @@ describe('readList', () => {
     expect(await readList(call(), texts)).toMatchObject(expected);
   });
 
-  it('shows not-found as an error where the page says so', async () => {
-    const r = await readList(answer({ count: 0, error: { code: 1, message: '' } })(), { ...texts, notFoundAsError: true });
-    expect(r.notice).toEqual({ kind: 'error', text: texts.notFound });
+  it.each([
+    ['an error', { notFoundAsError: true }, 'error'],
+    ['a plain notice', { notFoundAsInfo: true, notFoundAsError: true }, 'info'],
+  ] as const)('shows not-found as %s where the page says so', async (_what, extra, kind) => {
+    const r = await readList(answer({ count: 0, error: { code: 1, message: '' } })(), { ...texts, ...extra });
+    expect(r.notice).toEqual({ kind, text: texts.notFound });
   });
 
   it.each([
@@ -98,6 +101,35 @@ describe('readOne', () => {
   ])('%s', async (_name, call, expected) => {
     expect(await readOne(call(), { serverError: 'fallback', networkError: 'Network error: x' })).toMatchObject(expected);
   });
+
+  it.each([
+    ['count 0 gives the not-found text', answer({ data: null, count: 0, error: { code: 1, message: 'gone' } }), { kind: 'error', text: 'total vial not found' }],
+    ['another count gives the message', answer({ data: null, count: 3, error: { code: 1, message: 'gone' } }), { kind: 'error', text: 'gone' }],
+  ])('with a not-found text: %s', async (_name, call, shown) => {
+    expect((await readOne(call(), { notFound: 'total vial not found', notFoundAsError: true })).notice).toEqual(shown);
+  });
+
+  it.each([
+    ['a record whatever the code', answer({ data: { status: 'FALSE' }, error: { code: 1, message: 'locked' } }), { ok: true, value: { status: 'FALSE' }, message: 'locked' }],
+    ['no data', answer({ error: { code: 1, message: 'bad user' } }), { ok: true, value: undefined, message: 'bad user' }],
+    ['a body that is no envelope', answer('<html>'), { ok: true, value: undefined, message: '' }],
+    ['no answer', noAnswer(), { ok: false, reason: 'network' }],
+  ])('anyCode: %s', async (_name, call, expected) => {
+    expect(await readOne(call(), { anyCode: true })).toMatchObject(expected);
+  });
+});
+
+describe('readConnection', () => {
+  it.each([
+    ['status in data', answer({ data: { status: 'success' } }), { ok: true }],
+    ['status in message with code 200', answer({ error_code: 200, message: { status: 'success' } }), { ok: true }],
+    ['message status without code 200', answer({ error_code: 500, message: { status: 'success' }, error_message: 'down' }), { ok: false, reason: 'server', message: 'down' }],
+    ['failure without text', answer({ error_code: 500 }), { ok: false, reason: 'server', message: '' }],
+    ['no body', answer(undefined), { ok: false, reason: 'server', message: '' }],
+    ['no answer', noAnswer(), { ok: false, reason: 'network' }],
+  ])('%s', async (_name, call, expected) => {
+    expect(await readConnection(call())).toMatchObject(expected);
+  });
 });
 
 describe('writeResult', () => {
@@ -108,6 +140,8 @@ describe('writeResult', () => {
       { ok: false, reason: 'server', text: 'duplicate' }],
     ['failure shows data where the page says so', answer({ data: 'dup', error: { code: 1, message: 'duplicate' } }), { failureFrom: 'data' as const },
       { ok: false, text: 'dup' }],
+    ['failure shows only the fallback where the page says so', answer({ data: 'dup', error: { code: 1, message: 'duplicate' } }), { failureFrom: 'none' as const },
+      { ok: false, text: 'Server error: Failed to save' }],
     ['failure without texts uses the fallback', answer({ data: null, error: { code: 1, message: '' } }), {},
       { ok: false, text: 'Server error: Failed to save' }],
     ['200 is success only where the page says so', answer({ data: 'Password generated', error: { code: 200, message: '' } }), { successCode: 200 },

@@ -41,7 +41,7 @@ export interface RowsInErrorEnvelope<T> {
 /** What every service method resolves to: the client's answer, the envelope in `data`. */
 export type Answer<T> = Promise<AxiosResponse<T>>;
 
-export type NoticeKind = 'success' | 'error';
+export type NoticeKind = 'success' | 'error' | 'info';
 export interface Notice {
   kind: NoticeKind;
   text: string;
@@ -80,6 +80,12 @@ export interface ListTexts {
   networkError?: string;
   /** Most pages show the not-found text as a success notice; some as an error. */
   notFoundAsError?: boolean;
+  /** A plain notice for the not-found text instead (over `notFoundAsError`). */
+  notFoundAsInfo?: boolean;
+  /** False for reads that know no not-found case: any error code is a server error, whatever the count. */
+  notFoundCase?: boolean;
+  /** The success notice shows the answer's top-level `message` text when it has one (the process types of a factory). */
+  successFromMessage?: boolean;
 }
 
 /** Where the rows and the total sit: the envelope itself, `data.datas`/`data.total`, or `error.message`. */
@@ -136,13 +142,13 @@ export async function readList<T>(call: Promise<AxiosResponse<unknown>>, texts: 
   if (errorCode(body) !== 0) {
     // The filling-log lists count inside `data` (`data.total`), the others in `count`.
     const count = shape === 'datas' ? asRecord(record?.data)?.total : record?.count;
-    if (count === 0 || count === '0') {
+    if ((count === 0 || count === '0') && texts.notFoundCase !== false) {
       return {
         outcome: 'notFound',
         rows: [],
         total: 0,
         message: '',
-        notice: notice(texts.notFoundAsError ? 'error' : 'success', texts.notFound),
+        notice: notice(texts.notFoundAsInfo ? 'info' : texts.notFoundAsError ? 'error' : 'success', texts.notFound),
         body,
       };
     }
@@ -151,7 +157,8 @@ export async function readList<T>(call: Promise<AxiosResponse<unknown>>, texts: 
     return { outcome: 'serverError', rows: [], total: 0, message, notice: notice('error', message || texts.serverError), body };
   }
   const { rows, total } = rowsAndTotal<T>(record, shape);
-  return { outcome: 'ok', rows, total, message: '', notice: notice('success', texts.success), body };
+  const own = texts.successFromMessage ? textOf(record?.message) : '';
+  return { outcome: 'ok', rows, total, message: '', notice: notice('success', own || texts.success), body };
 }
 
 // ---- single read ----
@@ -160,11 +167,19 @@ export interface OneTexts {
   success?: string;
   serverError?: string;
   networkError?: string;
+  /** For reads that tell "nothing found" apart (an error code with count 0): its notice text. */
+  notFound?: string;
+  notFoundAsError?: boolean;
+  /**
+   * The page relies on `data` alone, whatever the code (the sign-in answer, the device id): every
+   * answer reads as ok, `value` may be missing, and `message` carries `error.message`.
+   */
+  anyCode?: boolean;
 }
 
 export type OneRead<T> =
-  | { ok: true; value: T; notice: Notice | null; body: unknown }
-  | { ok: false; reason: 'server' | 'network'; message: string; notice: Notice | null; body?: unknown; failure?: unknown };
+  | { ok: true; value: T; notice: Notice | null; body: unknown; message?: string }
+  | { ok: false; reason: 'server' | 'network'; message: string; notice: Notice | null; body?: unknown; failure?: unknown; data?: unknown };
 
 /** Reads one record: any code but 0 is a failure. */
 export async function readOne<T>(call: Promise<AxiosResponse<unknown>>, texts: OneTexts = {}): Promise<OneRead<T>> {
@@ -174,11 +189,35 @@ export async function readOne<T>(call: Promise<AxiosResponse<unknown>>, texts: O
   } catch (failure) {
     return { ok: false, reason: 'network', message: '', notice: notice('error', texts.networkError), failure };
   }
+  if (texts.anyCode) return { ok: true, value: asRecord(body)?.data as T, notice: notice('success', texts.success), body, message: errorMessage(body) };
   if (errorCode(body) !== 0) {
+    const count = asRecord(body)?.count;
+    if (texts.notFound !== undefined && (count === 0 || count === '0')) {
+      return { ok: false, reason: 'server', message: '', notice: notice(texts.notFoundAsError ? 'error' : 'success', texts.notFound), body };
+    }
     const message = errorMessage(body);
-    return { ok: false, reason: 'server', message, notice: notice('error', message || texts.serverError), body };
+    // A failing answer may explain itself in `data` (the syntax check's suggestions).
+    return { ok: false, reason: 'server', message, notice: notice('error', message || texts.serverError), body, data: asRecord(body)?.data };
   }
   return { ok: true, value: asRecord(body)?.data as T, notice: notice('success', texts.success), body };
+}
+
+// ---- the connectivity check ----
+
+export type ConnectionRead = { ok: true } | { ok: false; reason: 'server'; message: string } | { ok: false; reason: 'network'; failure: unknown };
+
+/** Reads the connectivity check's own variant: `data.status` "success", or `error_code` 200 with `message.status` "success". */
+export async function readConnection(call: Promise<AxiosResponse<unknown>>): Promise<ConnectionRead> {
+  let body: unknown;
+  try {
+    body = (await call).data;
+  } catch (failure) {
+    return { ok: false, reason: 'network', failure };
+  }
+  const record = asRecord(body);
+  if (asRecord(record?.data)?.status === 'success') return { ok: true };
+  if (record?.error_code === 200 && asRecord(record?.message)?.status === 'success') return { ok: true };
+  return { ok: false, reason: 'server', message: textOf(record?.error_message) };
 }
 
 // ---- write ----
@@ -189,8 +228,13 @@ export interface WriteTexts {
   /** Failure text when the answer holds none. */
   serverError?: string;
   networkError?: string;
-  /** Which field of a failing answer the page shows: `data` or `error.message` (default). */
-  failureFrom?: 'data' | 'error';
+  /**
+   * Which field of a failing answer the page shows: `data`, `error.message` (default), `data.message`
+   * (the template writes), or none (always `serverError`).
+   */
+  failureFrom?: 'data' | 'error' | 'dataMessage' | 'none';
+  /** A success shows the answer's `data` text (default) or always `success` ("none"). */
+  successFrom?: 'data' | 'none';
   /** The code that means success: 0, except the operator's password reset (200). */
   successCode?: number;
 }
@@ -216,10 +260,17 @@ export async function writeResult(call: Promise<AxiosResponse<unknown>>, texts: 
   }
   const data = textOf(asRecord(body)?.data);
   if (errorCode(body) === (texts.successCode ?? 0)) {
-    const text = data || texts.success || '';
+    const text = (texts.successFrom === 'none' ? '' : data) || texts.success || '';
     return { ok: true, text, notice: notice('success', text), body };
   }
-  const own = texts.failureFrom === 'data' ? data : errorMessage(body);
+  const own =
+    texts.failureFrom === 'data'
+      ? data
+      : texts.failureFrom === 'dataMessage'
+        ? textOf(asRecord(asRecord(body)?.data)?.message)
+        : texts.failureFrom === 'none'
+          ? ''
+          : errorMessage(body);
   const text = own || texts.serverError || '';
   return { ok: false, reason: 'server', text, notice: notice('error', text), body };
 }

@@ -47,6 +47,10 @@ const qc = await load(() => import('./QcService.ts'));
 const module_ = await load(() => import('./InstructionModuleService.ts'));
 const arduino = await load(() => import('./InstructionArduinoService.ts'));
 const column = await load(() => import('./HplcColumnPositionService.ts'));
+const queue = await load(() => import('./MonitoringQueueService.ts'));
+const templates = await load(() => import('./TemplateProcessService.ts'));
+const equation = await load(() => import('./EquationService.ts'));
+const labels = await load(() => import('./EquationLabelService.ts'));
 
 const lastCall = (clients: FakeClient[]) => {
   const all = clients.flatMap((c) => c.calls.map((call) => ({ ...call, client: c })));
@@ -95,6 +99,16 @@ describe('requests of the methods', () => {
       { verb: 'post', url: '/manufacture/ostrikqc/startmachinemoduletesting' }],
     ['getModuleTestingByID', module_, () => module_.mod.InstructionModuleService.getModuleTestingByID('FC1', 'T1', 'CLIENT_ADMIN'), MAIN_BACKEND_URL,
       { url: '/manufacture/master/getmoduletestingbyid?factory_classification_id=FC1&trial_id=T1&role=CLIENT_ADMIN' }],
+    ['getActiveModuleTesting: classification, role, keyword, paging', module_,
+      () => module_.mod.InstructionModuleService.getActiveModuleTesting('FC1', 'ADMIN', 'TR 1', paging), MAIN_BACKEND_URL,
+      { url: '/manufacture/master/getactivemoduletesting?factory_classification_id=FC1&role=ADMIN&keyword=TR+1', options: { params: pageParams } }],
+    ['getInstructionModuleByMachine reads every module', module_,
+      () => module_.mod.InstructionModuleService.getInstructionModuleByMachine('FC1', 'MT00004', { page: 0, limit: 0 }), MAIN_BACKEND_URL,
+      { url: '/manufacture/master/getinstructionmodulesbymachine?factory_classification_id=FC1&machine_type_id=MT00004', options: { params: { page: 1, limit: 0 } } }],
+    ['getTrialInstructionByHeaderID', arduino, () => arduino.mod.InstructionArduinoService.getTrialInstructionByHeaderID('H,1'), MAIN_BACKEND_URL,
+      { url: '/manufacture/master/gettrialinstructionbyheaderid?header_id=H%2C1' }],
+    ['getListTrialFormulaByID', formula, () => formula.mod.FormulaService.getListTrialFormulaByID('H,2'), MAIN_BACKEND_URL,
+      { url: '/manufacture/master/gettrialformulabyheaderid?header_id=H%2C2' }],
     ['getStatusArduino on the device core', arduino, () => arduino.mod.InstructionArduinoService.getStatusArduino('FC1'), DEVICE_CORE_URL,
       { url: '/manufacture/server/core/main/getstatusarduino?factory_classification_id=FC1' }],
     ['restartArduino has no body', arduino, () => arduino.mod.InstructionArduinoService.restartArduino(), DEVICE_CORE_URL,
@@ -107,6 +121,25 @@ describe('requests of the methods', () => {
       { url: '/auth/getuseraccesslist', options: { headers: { Authorization: 'tok.en' } } }],
     ['getLocalDeviceId on the local client', account, () => account.mod.AccountService.getLocalDeviceId(), MAIN_BACKEND_URL,
       { url: '/manufacture/master/getlocaldeviceid' }],
+    ['getMonitoringQueue: company, keyword, sort, then paging', queue, () => queue.mod.MonitoringQueueService.getMonitoringQueue('CMP1', 'PCT A', 'DESC', paging), MAIN_BACKEND_URL,
+      { url: '/manufacture/master/getmonitoringqueue?company_id=CMP1&keyword=PCT+A&sort=DESC', options: { params: pageParams } }],
+    ['getPrecheckForAnalysis keeps its five keys in order', precheck, () => precheck.mod.PrecheckService.getPrecheckForAnalysis({
+      user_id: 'U1', analysis_id: 'AN1', factory_id: 'FA1', factory_classification_id: 'C1', company_id: 'CMP1' }), MAIN_BACKEND_URL,
+      { url: '/manufacture/master/getprecheckforanalysis?company_id=CMP1&factory_classification_id=C1&factory_id=FA1&analysis_id=AN1&user_id=U1' }],
+    ['deleteTemplateProcess posts company and template', templates, () => templates.mod.TemplateProcessService.deleteTemplateProcess({ company_id: 'CMP1', template_id: 'TP1' }), MAIN_BACKEND_URL,
+      { verb: 'post', url: '/manufacture/master/deletetemplateprocess', body: { company_id: 'CMP1', template_id: 'TP1' } }],
+    ['getHistoryCountEquation: company, template, equation, then paging', equation, () => equation.mod.EquationService.getHistoryCountEquation('CMP1', 'TP1', 'EQ1', paging), MAIN_BACKEND_URL,
+      { url: '/manufacture/master/gethistorycountequation?company_id=CMP1&template_id=TP1&equation_id=EQ1', options: { params: pageParams } }],
+    ['countEquation posts its body', equation, () => equation.mod.EquationService.countEquation({ equation_id: 'EQ1', company_id: 'CMP1', template_id: 'TP1', equation: 'A', variable_mappings: [], user_id: 'U1' }), MAIN_BACKEND_URL,
+      { verb: 'post', url: '/manufacture/master/countequation' }],
+    ['getDatabases keeps its bare question mark', labels, () => labels.mod.EquationLabelService.getDatabases(), MAIN_BACKEND_URL,
+      { url: '/manufacture/master/getdatabases?', options: undefined }],
+    ['getTableColumns: database, then table', labels, () => labels.mod.EquationLabelService.getTableColumns('qc db', 'a&b'), MAIN_BACKEND_URL,
+      { url: '/manufacture/master/gettablecolumns?database_name=qc+db&table_name=a%26b' }],
+    ['getLabelByID', labels, () => labels.mod.EquationLabelService.getLabelByID('EL00001'), MAIN_BACKEND_URL,
+      { url: '/manufacture/master/getequationlabelbyid?label_id=EL00001' }],
+    ['deleteLabel posts the id', labels, () => labels.mod.EquationLabelService.deleteLabel({ label_id: 'EL00001' }), MAIN_BACKEND_URL,
+      { verb: 'post', url: '/manufacture/master/deleteequationlabel', body: { label_id: 'EL00001' } }],
   ])('%s', async (_name, owner, call, base, expected) => {
     await call();
     const got = lastCall(owner.clients);

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { decideGate, GateRunner, gateRouteClass, MAX_GATE_RUNS, SESSION_EXPIRED_TEXT, type GateInput } from './gate.ts';
+import { decideGate, GateRunner, gateRouteClass, landingPath, MAX_GATE_RUNS, SESSION_EXPIRED_TEXT, type GateInput } from './gate.ts';
 
 const NOW = 1_700_000_000_000;
 
@@ -88,6 +88,21 @@ describe('session gate decision', () => {
     ['/403', 'protected'],
   ])('%s is a %s route', (path, cls) => {
     expect(gateRouteClass(path)).toBe(cls);
+  });
+});
+
+// The page a full load ends on: the start loads its bundles before the first draw.
+describe('landing path, following the redirects', () => {
+  it.each([
+    ['entry page without a session', '/', null, null, null, '/login'],
+    ['entry page with an expired session', '/', 't', `${NOW - 1}`, DONE, '/login'],
+    ['entry page with a session', '/', 't', `${NOW + 1}`, DONE, '/homepage'],
+    ['entry page, password change pending', '/', 't', `${NOW + 1}`, PASSWORD, '/authenticationChangePassword'],
+    ['entry page, terms pending', '/', 't', `${NOW + 1}`, TERMS, '/termsConditions'],
+    ['sign-in with a valid session', '/login', 't', `${NOW + 1}`, DONE, '/homepage'],
+    ['a page that passes', '/factory/FA0001/module', 't', `${NOW + 1}`, DONE, '/factory/FA0001/module'],
+  ] satisfies Row[])('%s', (_label, path, token, expiryText, userDataText, expected) => {
+    expect(landingPath({ path, token, expiryText, userDataText, now: NOW })).toBe(expected);
   });
 });
 

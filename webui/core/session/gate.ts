@@ -77,6 +77,22 @@ export function decideGate({ path, token, expiryText, userDataText, now }: GateI
 }
 
 /**
+ * The route the gate settles on from `input.path`, following its redirects (storage the gate
+ * clears counts as empty for the next step): the page a full load ends up drawing.
+ */
+export function landingPath(input: GateInput): string {
+  let current = input;
+  for (let run = 0; run < MAX_GATE_RUNS; run += 1) {
+    const decision = decideGate(current);
+    if (decision.action === 'stay') break;
+    current = decision.clearStorage
+      ? { ...current, path: decision.to, token: null, expiryText: null, userDataText: null }
+      : { ...current, path: decision.to };
+  }
+  return current.path;
+}
+
+/**
  * Run state of the gate for the current route: the redirect flag and the run counter, both
  * back to (false, 0) whenever the route changes. A route that keeps failing the same test
  * is left alone after MAX_GATE_RUNS runs, so a bad session cannot loop the router.

@@ -28,6 +28,7 @@ export const FactoryKey = {
 export const HandOverKey = {
   componentId: 'ComponentID',
   instructionId: 'InstructionID',
+  instructionArduinoDetailId: 'InstructionArduinoDetailID',
   formulaId: 'FormulaID',
   processTypeId: 'ProcessTypeID',
   processTypeName: 'ProcessTypeName',
@@ -38,6 +39,11 @@ export const HandOverKey = {
   equationId: 'EquationID',
   trialId: 'TrialID',
   processNumber: 'ProcessNumber',
+  analysisId: 'AnalysisID',
+  groupOrderNum: 'GroupOrderNum',
+  compartmentName: 'CompartmentName',
+  machineArduinoId: 'MachineArduinoID',
+  solventId: 'SolventID',
 } as const;
 
 type ValueOf<T> = T[keyof T];

@@ -9,6 +9,11 @@ export interface EmptyTableTexts {
   noneLine?: string;
   /** Such as "Add First Company"; shown only with `onAdd`. */
   addLabel?: string;
+  /**
+   * The line of a search that found nothing, such as "Try adjusting your search criteria": shown
+   * instead of `No results found for "..."`, and without the add button (rows may exist).
+   */
+  keywordLine?: string;
 }
 
 export interface EmptyTableRowProps extends EmptyTableTexts {
@@ -17,8 +22,13 @@ export interface EmptyTableRowProps extends EmptyTableTexts {
   onAdd?: () => void;
 }
 
-export function EmptyTableRow({ colSpan, title, noneLine, keyword = '', addLabel, onAdd }: EmptyTableRowProps) {
-  const line = noneLine === undefined && !keyword ? undefined : emptyKeywordLine(keyword, noneLine ?? '');
+export function EmptyTableRow({ colSpan, title, noneLine, keyword = '', addLabel, keywordLine, onAdd }: EmptyTableRowProps) {
+  const line =
+    keyword && keywordLine !== undefined
+      ? keywordLine
+      : noneLine === undefined && !keyword
+        ? undefined
+        : emptyKeywordLine(keyword, noneLine ?? '');
   return (
     <TableRow>
       <TableCell colSpan={colSpan} align="center" sx={{ py: 6 }}>
@@ -28,7 +38,7 @@ export function EmptyTableRow({ colSpan, title, noneLine, keyword = '', addLabel
             {line}
           </Typography>
         )}
-        {addLabel && onAdd && (
+        {addLabel && onAdd && !(keyword && keywordLine !== undefined) && (
           <Button variant="contained" startIcon={<AddIcon />} onClick={onAdd} sx={{ mt: 2 }}>
             {addLabel}
           </Button>

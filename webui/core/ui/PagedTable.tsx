@@ -8,8 +8,11 @@ import {
   TableHead,
   TablePagination,
   TableRow,
+  TableSortLabel,
 } from '@mui/material';
+import { safeNode } from './displayText.ts';
 import { EmptyTableRow, type EmptyTableRowProps } from './EmptyTableRow.tsx';
+import type { SortState } from './sorting.ts';
 
 export interface Column<Row> {
   /** Stable key of the column. */
@@ -18,6 +21,8 @@ export interface Column<Row> {
   render(row: Row, index: number): ReactNode;
   align?: 'left' | 'center' | 'right';
   width?: number | string;
+  /** The header sorts the rows by this key (with the table's `onSort`). */
+  sortKey?: string;
 }
 
 export interface PagedTableProps<Row> {
@@ -36,6 +41,12 @@ export interface PagedTableProps<Row> {
   /** Some tables hide their pager while empty. */
   hidePagerWhenEmpty?: boolean;
   size?: 'small' | 'medium';
+  /** The order the rows are drawn in; the headers of columns with `sortKey` show it. */
+  sort?: SortState | null;
+  /** A click on a sortable header; the owner sorts the rows (`sortRows`, `nextSort`). */
+  onSort?(key: string): void;
+  /** Draw the pager (default true); tables that show every row leave it out. */
+  pager?: boolean;
 }
 
 export function PagedTable<Row>({
@@ -51,8 +62,11 @@ export function PagedTable<Row>({
   empty,
   hidePagerWhenEmpty = false,
   size = 'medium',
+  sort = null,
+  onSort,
+  pager = true,
 }: PagedTableProps<Row>) {
-  const showPager = !(hidePagerWhenEmpty && rows.length === 0);
+  const showPager = pager && !(hidePagerWhenEmpty && rows.length === 0);
   return (
     <Paper sx={{ width: '100%', overflow: 'hidden' }}>
       <TableContainer>
@@ -60,8 +74,23 @@ export function PagedTable<Row>({
           <TableHead>
             <TableRow>
               {columns.map((c) => (
-                <TableCell key={c.id} align={c.align} sx={c.width !== undefined ? { width: c.width } : undefined}>
-                  {c.label}
+                <TableCell
+                  key={c.id}
+                  align={c.align}
+                  sx={c.width !== undefined ? { width: c.width } : undefined}
+                  sortDirection={c.sortKey && sort?.key === c.sortKey ? sort.direction : false}
+                >
+                  {c.sortKey && onSort ? (
+                    <TableSortLabel
+                      active={sort?.key === c.sortKey}
+                      direction={sort?.key === c.sortKey ? sort.direction : 'asc'}
+                      onClick={() => onSort(c.sortKey!)}
+                    >
+                      {c.label}
+                    </TableSortLabel>
+                  ) : (
+                    c.label
+                  )}
                 </TableCell>
               ))}
             </TableRow>
@@ -74,7 +103,7 @@ export function PagedTable<Row>({
                 <TableRow key={rowKey(row, i)} hover>
                   {columns.map((c) => (
                     <TableCell key={c.id} align={c.align}>
-                      {c.render(row, i)}
+                      {safeNode(c.render(row, i))}
                     </TableCell>
                   ))}
                 </TableRow>

@@ -57,7 +57,8 @@ export function useBreadcrumbs(depth = 1): BreadcrumbsResult {
   );
   const backdrop = (
     <Backdrop open={navigating} sx={{ color: '#fff', zIndex: (t) => t.zIndex.drawer + 100 }}>
-      <CircularProgress color="inherit" />
+      {/* A hidden spinner would still animate, restyling the page on every frame. */}
+      {navigating && <CircularProgress color="inherit" />}
     </Backdrop>
   );
   return { trail, backdrop };

@@ -9,6 +9,7 @@ import {
   DialogTitle,
   Typography,
 } from '@mui/material';
+import { safeNode } from './displayText.ts';
 import { notify } from './notify.tsx';
 
 export const IRREVERSIBLE_QUESTION = 'This action cannot be undone. Are you sure you want to proceed?';
@@ -31,6 +32,8 @@ export interface ConfirmRequest {
   /** The action's name on its button, such as "Delete Company". */
   actionLabel: string;
   actionColor?: 'primary' | 'error' | 'success' | 'warning';
+  /** The action's button is disabled (such as "Confirm" without a name). */
+  actionDisabled?: boolean;
   cancelLabel?: string;
   /**
    * The service call. The dialog closes once it settles; resolving to `false` keeps it open
@@ -97,7 +100,7 @@ export function ConfirmDialog({ controller }: { controller: ConfirmController })
                 <Typography component="span" sx={{ fontWeight: 'bold' }}>
                   {v.label}
                 </Typography>{' '}
-                <Typography component="span">{v.value}</Typography>
+                <Typography component="span">{safeNode(v.value)}</Typography>
               </Box>
             ))}
             {r.content}
@@ -111,7 +114,7 @@ export function ConfirmDialog({ controller }: { controller: ConfirmController })
               variant="contained"
               color={r.actionColor ?? 'primary'}
               onClick={() => void controller.confirm()}
-              disabled={busy}
+              disabled={busy || r.actionDisabled === true}
               startIcon={busy ? <CircularProgress size={16} color="inherit" /> : undefined}
             >
               {r.actionLabel}

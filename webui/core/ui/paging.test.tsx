@@ -15,7 +15,7 @@ describe('showingText', () => {
   });
 });
 
-function renderEmpty(props: { keyword?: string; onAdd?: () => void }) {
+function renderEmpty(props: { keyword?: string; onAdd?: () => void; keywordLine?: string }) {
   return render(
     <table>
       <tbody>
@@ -46,6 +46,13 @@ describe('EmptyTableRow', () => {
     renderEmpty({ keyword: 'ACME' });
     expect(screen.getByText('No results found for "ACME"')).toBeInTheDocument();
     expect(screen.queryByText('No companies available in the system')).not.toBeInTheDocument();
+    expect(screen.queryByRole('button')).not.toBeInTheDocument();
+  });
+
+  it('with a keyword and a keyword line: that line, and no add button even for users who may add', () => {
+    renderEmpty({ keyword: 'ACME', keywordLine: 'Try adjusting your search criteria', onAdd: vi.fn() });
+    expect(screen.getByText('Try adjusting your search criteria')).toBeInTheDocument();
+    expect(screen.queryByText(/No results found/)).not.toBeInTheDocument();
     expect(screen.queryByRole('button')).not.toBeInTheDocument();
   });
 });

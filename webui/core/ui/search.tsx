@@ -40,6 +40,8 @@ export interface SearchRowProps {
   value: string;
   onChange(value: string): void;
   onSearch(): void;
+  /** Enter in the field, when it differs from "SEARCH" (default: `onSearch`). */
+  onEnter?(): void;
   onReset(): void;
   placeholder: string;
   /** Upper-case the text as it is typed (most searches do). */
@@ -54,6 +56,7 @@ export function SearchRow({
   value,
   onChange,
   onSearch,
+  onEnter = onSearch,
   onReset,
   placeholder,
   upperCase = true,
@@ -71,7 +74,7 @@ export function SearchRow({
           placeholder={placeholder}
           onChange={(e) => onChange(takeTyped(e.target, upperCase))}
           onKeyDown={(e) => {
-            if (e.key === 'Enter') onSearch();
+            if (e.key === 'Enter') onEnter();
           }}
           slotProps={{
             input: {

@@ -10,7 +10,8 @@ import { useDebouncedAction } from '../../core/ui/debounce.ts';
 import { useNotify } from '../../core/ui/notify.tsx';
 import { HEADER_GRADIENT } from '../../core/ui/theme.ts';
 import { QrOverlay } from './QrOverlay.tsx';
-import { featureCards, readRelease, WEB_APP_VERSION, type AppInfo, type AppKind, type ReleaseEnvelope } from './release.ts';
+import { readList } from '../../core/services/envelope.ts';
+import { featureCards, readRelease, RELEASE_READ, WEB_APP_VERSION, type AppInfo, type AppKind, type AppRelease } from './release.ts';
 
 const RELEASE_DEBOUNCE_MS = 500;
 
@@ -33,14 +34,8 @@ function readProfile(): Profile {
   };
 }
 
-async function fetchRelease(kind: AppKind): Promise<ReleaseEnvelope | null> {
-  try {
-    const res =
-      kind === 'desktop' ? await AuthService.getDesktopAppsVersion() : await AuthService.getMobileAppsVersion();
-    return (res?.data as ReleaseEnvelope | undefined) ?? null;
-  } catch {
-    return null;
-  }
+function fetchRelease(kind: AppKind) {
+  return readList<AppRelease>(kind === 'desktop' ? AuthService.getDesktopAppsVersion() : AuthService.getMobileAppsVersion(), RELEASE_READ);
 }
 
 function openInNewWindow(link: string) {

@@ -1,7 +1,6 @@
 import { useEffect, useState } from 'react';
 import { Box, Dialog, DialogContent, DialogTitle, IconButton, Typography } from '@mui/material';
 import Close from '@mui/icons-material/Close';
-import QRCode from 'qrcode';
 
 export interface QrOverlayProps {
   open: boolean;
@@ -16,10 +15,13 @@ export function QrOverlay({ open, onClose, link, image }: QrOverlayProps) {
   useEffect(() => {
     if (!open || image || !link) return;
     let live = true;
-    QRCode.toDataURL(link, { width: 240, margin: 1 }).then(
-      (url) => live && setDrawn(url),
-      () => live && setDrawn(null),
-    );
+    // The drawing library loads only when a picture must be drawn, not with the home page.
+    import('qrcode')
+      .then((qr) => qr.default.toDataURL(link, { width: 240, margin: 1 }))
+      .then(
+        (url) => live && setDrawn(url),
+        () => live && setDrawn(null),
+      );
     return () => {
       live = false;
     };

@@ -1,13 +1,13 @@
 import { clientTerm } from '../../core/access/clientTerm.ts';
 import { Perm, type PermissionId } from '../../core/access/permissions.ts';
 import type { AppRelease } from '../../core/services/AuthService.ts';
+import type { ListRead, ListTexts } from '../../core/services/envelope.ts';
+import { fieldText } from '../../core/ui/displayText.ts';
 
 export type { AppRelease };
 
-export interface ReleaseEnvelope {
-  data?: AppRelease[] | null;
-  error?: { code?: number; message?: string };
-}
+/** How the release reads are read: any error code is a failure with its own text. */
+export const RELEASE_READ: ListTexts = { notFoundCase: false };
 
 export type AppKind = 'desktop' | 'mobile';
 
@@ -40,23 +40,24 @@ export function safeLink(url: string | undefined | null): string | null {
   return url && /^https?:\/\//i.test(url.trim()) ? url.trim() : null;
 }
 
-/** Reads a release answer; `null` stands for a call that got no answer. */
-export function readRelease(kind: AppKind, answer: ReleaseEnvelope | null): ReleaseOutcome {
+/** Turns the read of a release call (`readList` with `RELEASE_READ`) into what the card shows. */
+export function readRelease(kind: AppKind, read: ListRead<AppRelease>): ReleaseOutcome {
   const texts = TEXTS[kind];
-  if (answer === null) return { kind: 'error', notice: `Network error: ${texts.failed}` };
-  const code = answer.error?.code ?? 0;
-  if (code !== 0) return { kind: 'error', notice: answer.error?.message || texts.failed };
-  const record = Array.isArray(answer.data) ? answer.data[0] : undefined;
-  if (!record) return { kind: 'error', notice: texts.none };
+  if (read.outcome === 'network') return { kind: 'error', notice: `Network error: ${texts.failed}` };
+  if (read.outcome !== 'ok') return { kind: 'error', notice: read.message || texts.failed };
+  const first: unknown = read.rows[0];
+  if (!first || typeof first !== 'object') return { kind: 'error', notice: texts.none };
+  // Every field is read as text: a value of another type falls back like a missing one.
+  const record = first as Record<keyof AppRelease, unknown>;
   return {
     kind: 'info',
     info: {
-      name: record.app_name || texts.name,
-      logo: safeImage(record.logo_url) ?? APP_ICON,
-      version: record.version || 'N/A',
-      link: safeLink(record.link),
-      qrImage: safeImage(record.qr_code_base64),
-      releaseDate: record.release_date || record.created_at || '',
+      name: fieldText(record.app_name) || texts.name,
+      logo: safeImage(fieldText(record.logo_url)) ?? APP_ICON,
+      version: fieldText(record.version) || 'N/A',
+      link: safeLink(fieldText(record.link)),
+      qrImage: safeImage(fieldText(record.qr_code_base64)),
+      releaseDate: fieldText(record.release_date) || fieldText(record.created_at),
     },
   };
 }

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
+import { readList } from '../../core/services/envelope.ts';
+import { fakeAnswer } from '../../core/list/fakeAnswer.ts';
 import {
-  connectionVerdict,
   isAccepted,
   localFactoryFrom,
   refusalNotice,
@@ -15,8 +16,10 @@ describe('local factory id forms', () => {
     ['a row gives its id', { error: { code: 0 }, data: [{ factory_id: 'F0001' }] }, 'F0001'],
     ['no row gives nothing', { error: { code: 0 }, data: [] }, undefined],
     ['an error code gives the empty list', { error: { code: 1 }, data: [{ factory_id: 'F0001' }] }, []],
-  ])('%s', (_n, body, want) => {
-    expect(localFactoryFrom(body)).toEqual(want);
+    ['an answer without a code gives the empty list', { data: [{ factory_id: 'F0001' }] }, []],
+    ['a row of the wrong shape gives nothing', { error: { code: 0 }, data: ['F0001'] }, undefined],
+  ])('%s', async (_n, body, want) => {
+    expect(localFactoryFrom(await readList(Promise.resolve(fakeAnswer(body))))).toEqual(want);
   });
 
   it('sign-in body carries the three forms as JSON', () => {
@@ -24,18 +27,6 @@ describe('local factory id forms', () => {
     expect(json('F1')).toEqual({ username: 'u', password: 'p', local_factory_id: 'F1', device_id: 'D1' });
     expect(json([])).toEqual({ username: 'u', password: 'p', local_factory_id: [], device_id: 'D1' });
     expect(json(undefined)).toEqual({ username: 'u', password: 'p', device_id: 'D1' });
-  });
-});
-
-describe('connection check', () => {
-  it.each([
-    ['status in data', { data: { status: 'success' } }, { ok: true }],
-    ['status in message with code 200', { error_code: 200, message: { status: 'success' } }, { ok: true }],
-    ['message status without code 200', { error_code: 500, message: { status: 'success' }, error_message: 'down' }, { ok: false, notice: 'down' }],
-    ['failure without text', { error_code: 500 }, { ok: false, notice: 'No internet connection' }],
-    ['no body', undefined, { ok: false, notice: 'No internet connection' }],
-  ])('%s', (_n, body, want) => {
-    expect(connectionVerdict(body)).toEqual(want);
   });
 });
 

@@ -1,53 +1,39 @@
 // What the sign-in page sends, and what it keeps from the answers.
 
-import type { FactoryChoice, SignInAnswer } from '../../core/services/AuthService.ts';
+import type { FactoryChoice, SignInAnswer, SignInRequest } from '../../core/services/AuthService.ts';
+import type { ListRead } from '../../core/services/envelope.ts';
+import { FactoryKey, SessionKey, type StorageKey } from '../../core/session/keys.ts';
 
 export type { FactoryChoice, SignInAnswer };
 
 /** A factory id, the empty list while unknown, or nothing when the backend had no row. */
 export type LocalFactoryId = string | [] | undefined;
 
-export interface SignInBody {
-  username: string;
-  password: string;
-  local_factory_id?: string | [];
-  device_id: string;
-}
-
 export function signInBody(
   username: string,
   password: string,
   localFactoryId: LocalFactoryId,
   deviceId: string,
-): SignInBody {
-  const body: SignInBody = { username, password, device_id: deviceId };
+): SignInRequest {
+  const body: SignInRequest = { username, password, device_id: deviceId };
   if (localFactoryId !== undefined) body.local_factory_id = localFactoryId;
   return body;
 }
 
-/** Local factory id from the `getlocalfactory` answer body. */
-export function localFactoryFrom(body: unknown): LocalFactoryId {
-  const env = (body ?? {}) as { error?: { code?: unknown }; data?: unknown };
-  if (env.error?.code !== 0) return [];
-  const row = Array.isArray(env.data) ? (env.data[0] as { factory_id?: unknown } | undefined) : undefined;
-  if (!row || row.factory_id === undefined || row.factory_id === null) return undefined;
+/** Local factory id from the read of `getLocalFactory` (an answered read; a failed call is the page's notice). */
+export function localFactoryFrom(read: ListRead<{ factory_id?: unknown }>): LocalFactoryId {
+  if (read.outcome !== 'ok') return [];
+  const row = read.rows[0];
+  if (!row || typeof row !== 'object' || row.factory_id === undefined || row.factory_id === null) return undefined;
   return String(row.factory_id);
 }
 
-export type ConnectionVerdict = { ok: true } | { ok: false; notice: string };
-
-/** The connectivity check answers in its own envelope; both success forms count. */
-export function connectionVerdict(body: unknown): ConnectionVerdict {
-  const env = (body ?? {}) as {
-    data?: { status?: unknown };
-    error_code?: unknown;
-    error_message?: unknown;
-    message?: { status?: unknown };
-  };
-  if (env.data?.status === 'success') return { ok: true };
-  if (env.error_code === 200 && env.message?.status === 'success') return { ok: true };
-  const msg = typeof env.error_message === 'string' && env.error_message !== '' ? env.error_message : '';
-  return { ok: false, notice: msg || 'No internet connection' };
+/** The session token travels in the sign-in answer's `token` header. */
+export function tokenHeader(headers: unknown): string {
+  if (!headers || typeof headers !== 'object') return '';
+  const h = headers as { get?: (name: string) => unknown; token?: unknown };
+  const value = typeof h.get === 'function' ? h.get('token') : h.token;
+  return typeof value === 'string' ? value : value == null ? '' : String(value);
 }
 
 export function isAccepted(answer: SignInAnswer | undefined): boolean {
@@ -79,32 +65,32 @@ export function currentUserRecord(answer: SignInAnswer, username: string): Curre
 }
 
 /** Session keys of an accepted answer, in the order they are written. */
-export function sessionEntries(answer: SignInAnswer, token: string, username: string): [string, string][] {
+export function sessionEntries(answer: SignInAnswer, token: string, username: string): [StorageKey, string][] {
   const expirySeconds = Number(answer.token_expired_at);
-  const entries: [string, string][] = [
-    ['access_token', token],
-    ['token_expiry', Number.isFinite(expirySeconds) ? String(Math.round(expirySeconds * 1000)) : '0'],
-    ['UserID', text(answer.userid)],
-    ['UserRole', text(answer.userrole)],
-    ['CompanyID', text(answer.company_id)],
-    ['Username', username],
+  const entries: [StorageKey, string][] = [
+    [SessionKey.accessToken, token],
+    [SessionKey.tokenExpiry, Number.isFinite(expirySeconds) ? String(Math.round(expirySeconds * 1000)) : '0'],
+    [SessionKey.userId, text(answer.userid)],
+    [SessionKey.userRole, text(answer.userrole)],
+    [SessionKey.companyId, text(answer.company_id)],
+    [SessionKey.username, username],
   ];
   if (answer.allowed_factory !== undefined && answer.allowed_factory !== null) {
-    entries.push(['ListFactory', JSON.stringify(answer.allowed_factory)]);
+    entries.push([SessionKey.listFactory, JSON.stringify(answer.allowed_factory)]);
   }
   const assigned = answer.assigned_factory;
   if (assigned !== undefined && assigned !== null) {
     entries.push(
-      ['FactoryID', text(assigned.factory_id)],
-      ['FactoryName', text(assigned.factory_name)],
-      ['FactoryClassificationID', text(assigned.classification_id)],
-      ['FactoryClassificationName', text(assigned.classification_name)],
-      ['assigned_factory', JSON.stringify(assigned)],
+      [FactoryKey.factoryId, text(assigned.factory_id)],
+      [FactoryKey.factoryName, text(assigned.factory_name)],
+      [FactoryKey.classificationId, text(assigned.classification_id)],
+      [FactoryKey.classificationName, text(assigned.classification_name)],
+      [SessionKey.assignedFactory, JSON.stringify(assigned)],
     );
   }
   entries.push(
-    ['loginResponseData', JSON.stringify(answer)],
-    ['currentUserData', JSON.stringify(currentUserRecord(answer, username))],
+    [SessionKey.loginResponseData, JSON.stringify(answer)],
+    [SessionKey.currentUserData, JSON.stringify(currentUserRecord(answer, username))],
   );
   return entries;
 }

@@ -1,16 +1,11 @@
 // Decides whether the latest release lets the user sign in with this build.
+import type { VersionRecord } from '../../core/services/AuthService.ts';
+
+export type { VersionRecord };
 
 export const CURRENT_VERSION = '1.00.00';
 
 const GRACE_DAYS = 7;
-
-/** First row of the version call's `data`. */
-export interface VersionRecord {
-  version?: string;
-  force_update?: string;
-  link?: string;
-  created_at?: string;
-}
 
 export interface VersionDialog {
   forced: boolean;
@@ -86,12 +81,4 @@ export function checkVersionRecord(record: VersionRecord | undefined, now: Date)
       version,
     },
   };
-}
-
-/** The version call's answer body: the record is the first row of `data`. */
-export function firstVersionRow(body: unknown): VersionRecord | undefined {
-  if (!body || typeof body !== 'object') return undefined;
-  const data = (body as { data?: unknown }).data;
-  const row = Array.isArray(data) ? data[0] : undefined;
-  return row && typeof row === 'object' ? (row as VersionRecord) : undefined;
 }

@@ -1,0 +1,46 @@
+// Level boards: numbered levels, each holding steps in order. Screens map their records onto
+// cards and items with these; ids and names follow one scheme on every board.
+
+export interface LevelItem<T> {
+  /** "item-" + level + "-" + step */
+  id: string;
+  /** step + ". " + name, or "Step " + step without a name */
+  name: string;
+  data: T;
+}
+
+export interface LevelCard<T> {
+  /** "level-" + level */
+  id: string;
+  /** The level's own name, or "Level " + level without one. */
+  name: string;
+  items: LevelItem<T>[];
+}
+
+type Part = string | number | null | undefined;
+const text = (v: Part) => (v === null || v === undefined ? '' : String(v));
+
+export const levelCardId = (level: Part) => `level-${text(level)}`;
+export const levelCardName = (name: Part, level: Part) => text(name) || `Level ${text(level)}`;
+export const levelItemId = (level: Part, step: Part) => `item-${text(level)}-${text(step)}`;
+export const levelItemName = (step: Part, name: Part) => `${text(step)}. ${text(name) || `Step ${text(step)}`}`;
+
+/** A card of a level, its items given as step, name and the screen's own data. */
+export function levelCard<T>(level: Part, name: Part, items: readonly { step: Part; name: Part; data: T }[]): LevelCard<T> {
+  return {
+    id: levelCardId(level),
+    name: levelCardName(name, level),
+    items: items.map((i) => ({ id: levelItemId(level, i.step), name: levelItemName(i.step, i.name), data: i.data })),
+  };
+}
+
+/** Every card takes its position on the board: id "level-" + n and name "Level " + n, from 1. */
+export function renumberLevels<T>(cards: readonly LevelCard<T>[]): LevelCard<T>[] {
+  return cards.map((c, k) => ({ ...c, id: levelCardId(k + 1), name: levelCardName('', k + 1) }));
+}
+
+/** An empty level after the card at `index` (from 0); the board is renumbered. */
+export function insertLevelAfter<T>(cards: readonly LevelCard<T>[], index: number): LevelCard<T>[] {
+  const at = Math.min(Math.max(index + 1, 0), cards.length);
+  return renumberLevels([...cards.slice(0, at), { id: '', name: '', items: [] }, ...cards.slice(at)]);
+}

@@ -1,0 +1,62 @@
+import type { ReactNode } from 'react';
+import { Table, TableBody, TableCell, TableContainer, TableHead, TableRow } from '@mui/material';
+import { alpha } from '@mui/material/styles';
+import { safeNode } from './displayText.ts';
+import type { Column } from './PagedTable.tsx';
+
+export type RowTone = 'error' | 'warning' | 'success' | 'info';
+
+export interface RowsTableProps<Row> {
+  columns: readonly Column<Row>[];
+  rows: readonly Row[];
+  rowKey(row: Row, index: number): string;
+  /** The table's accessible name. */
+  label?: string;
+  /** Shades a row by what it says (a short container, a wrong column). */
+  rowTone?(row: Row, index: number): RowTone | undefined;
+  /** Drawn as one full-width cell when there are no rows. */
+  empty?: ReactNode;
+  /** Scrolls the rows within this height (px) under a fixed header. */
+  maxHeight?: number;
+}
+
+/** A small table of every row it is given, without paging: the detail tables of dialogs and cards. */
+export function RowsTable<Row>({ columns, rows, rowKey, label, rowTone, empty, maxHeight }: RowsTableProps<Row>) {
+  return (
+    <TableContainer sx={maxHeight !== undefined ? { maxHeight } : undefined}>
+      <Table size="small" aria-label={label} stickyHeader={maxHeight !== undefined}>
+        <TableHead>
+          <TableRow>
+            {columns.map((c) => (
+              <TableCell key={c.id} align={c.align} sx={{ fontWeight: 700, ...(c.width !== undefined ? { width: c.width } : {}) }}>
+                {c.label}
+              </TableCell>
+            ))}
+          </TableRow>
+        </TableHead>
+        <TableBody>
+          {rows.length === 0 && empty !== undefined ? (
+            <TableRow>
+              <TableCell colSpan={columns.length} align="center">
+                {empty}
+              </TableCell>
+            </TableRow>
+          ) : (
+            rows.map((row, i) => {
+              const tone = rowTone?.(row, i);
+              return (
+                <TableRow key={rowKey(row, i)} data-tone={tone} sx={tone ? { '& > .MuiTableCell-root': { bgcolor: (t) => alpha(t.palette[tone].main, 0.1) } } : undefined}>
+                  {columns.map((c) => (
+                    <TableCell key={c.id} align={c.align}>
+                      {safeNode(c.render(row, i))}
+                    </TableCell>
+                  ))}
+                </TableRow>
+              );
+            })
+          )}
+        </TableBody>
+      </Table>
+    </TableContainer>
+  );
+}
