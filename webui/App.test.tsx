@@ -4,6 +4,7 @@ import userEvent from '@testing-library/user-event';
 import { MemoryRouter, useLocation } from 'react-router-dom';
 import { AppRoutes } from './App.tsx';
 import { KitProvider } from './core/ui/KitProvider.tsx';
+import { routeTable } from './core/routeTable.ts';
 
 function Probe() {
   const { pathname } = useLocation();
@@ -42,11 +43,13 @@ afterEach(() => {
 
 describe('routes of the interface', () => {
   it('draws a route whose dynamic segment holds a real id, inside the frame', async () => {
+    // A route whose screen is not built yet draws its own path.
+    const unbuilt = routeTable.find((r) => !r.page && /^\/factory\/\[factoryID\]\/[a-z_]+$/.test(r.path))!.path.replace('[factoryID]', 'FA0001');
     seedSession();
-    renderAt('/factory/FA0001/module');
-    expect(await screen.findByText('/factory/FA0001/module', { selector: 'p' })).toBeInTheDocument();
+    renderAt(unbuilt);
+    expect(await screen.findByText(unbuilt, { selector: 'p' })).toBeInTheDocument();
     expect(screen.getByRole('navigation', { name: 'Side menu' })).toBeInTheDocument();
-    expect(location()).toBe('/factory/FA0001/module');
+    expect(location()).toBe(unbuilt);
   });
 
   it('shows the 404 error page for an address that is no route', async () => {

@@ -42,6 +42,19 @@ describe('routeBundles', () => {
     ]);
     expect(manifest['/login']).not.toContain('/static/Frame-5.js');
   });
+
+  it('lists chunks that import each other in a circle once each', () => {
+    const circle: ChunkInfo[] = [
+      { fileName: 'static/index-1.js', facadeModuleId: '/w/main.tsx', isEntry: true, imports: ['static/a-2.js'] },
+      { fileName: 'static/a-2.js', facadeModuleId: null, isEntry: false, imports: ['static/b-3.js'] },
+      { fileName: 'static/b-3.js', facadeModuleId: null, isEntry: false, imports: ['static/a-2.js'] },
+    ];
+    expect(routeBundles([{ path: '/login' }], circle, '/w/pages')['/login']).toEqual([
+      '/static/b-3.js',
+      '/static/a-2.js',
+      '/static/index-1.js',
+    ]);
+  });
 });
 
 describe('withRoutePreloads', () => {

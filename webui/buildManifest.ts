@@ -22,9 +22,13 @@ export function routeBundles(
   frameModule?: string,
 ): Record<string, string[]> {
   const byFile = new Map(chunks.map((c) => [c.fileName, c]));
+  // Chunks may import each other in a circle: one being walked is not entered again.
+  const walking = new Set<string>();
   const withImports = (start: ChunkInfo | undefined, into: string[]): void => {
-    if (!start || into.includes(`/${start.fileName}`)) return;
+    if (!start || walking.has(start.fileName) || into.includes(`/${start.fileName}`)) return;
+    walking.add(start.fileName);
     for (const dep of start.imports) withImports(byFile.get(dep), into);
+    walking.delete(start.fileName);
     into.push(`/${start.fileName}`);
   };
   const entry = chunks.find((c) => c.isEntry);

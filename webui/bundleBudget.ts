@@ -18,11 +18,11 @@ export interface Budgets {
 
 const kB = 1000;
 
-// Set from the build that brought them in (sign-in 633 kB, home 644 kB, every route 443 kB, the
-// largest route 887 kB), with headroom for about 150 more screens. React with its DOM renderer
+// Set from the build that brought them in (sign-in 637 kB, home 645 kB, every route 442 kB, the
+// largest route 906 kB), with headroom for about 150 more screens. React with its DOM renderer
 // (218 kB), the router (38 kB), the widget kit's theming (100 kB) and the HTTP client (66 kB) are
 // on the sign-in page for good. A new screen adds its own page chunk and loads the kit chunks it
-// uses; what other routes load grows only by its entry in the page table (about 0.2 kB).
+// uses; what other routes load grows only by its line in the entry's page table (about 0.1 kB).
 export const BUDGETS: Budgets = {
   routes: { '/login': 680 * kB, '/homepage': 700 * kB },
   routeCeiling: 1100 * kB,

@@ -14,6 +14,9 @@ const outDir = resolve(here, '../out');
 
 const DATA_BLOCK = /<script id="__VELLORAN_DATA__" type="application\/json">[^<]*<\/script>/;
 
+// The entry's chunks, as the build names them (filled before the preload lists are written).
+const entryChunks = new Set<string>();
+
 // Writes the build manifest and one HTML shell per route (and 404.html) from the built entry page.
 function routeShells(): Plugin {
   // The folder this build writes (a command-line --outDir included), never a previous build's.
@@ -25,14 +28,18 @@ function routeShells(): Plugin {
     configResolved(config) {
       target = resolve(config.root, config.build.outDir);
     },
-    generateBundle(_options, bundle) {
-      const chunks = Object.values(bundle).flatMap((item) =>
-        item.type === 'chunk'
-          ? [{ fileName: item.fileName, facadeModuleId: item.facadeModuleId, isEntry: item.isEntry, imports: item.imports }]
-          : [],
-      );
-      manifest = routeBundles(routeTable, chunks, resolve(here, 'pages'), resolve(here, 'core/frame/Frame.tsx'));
-      this.emitFile({ type: 'asset', name: 'build-manifest.json', source: JSON.stringify(manifest) });
+    generateBundle: {
+      order: 'pre',
+      handler(_options, bundle) {
+        const chunks = Object.values(bundle).flatMap((item) =>
+          item.type === 'chunk'
+            ? [{ fileName: item.fileName, facadeModuleId: item.facadeModuleId, isEntry: item.isEntry, imports: item.imports }]
+            : [],
+        );
+        for (const c of chunks) if (c.isEntry) entryChunks.add(c.fileName);
+        manifest = routeBundles(routeTable, chunks, resolve(here, 'pages'), resolve(here, 'core/frame/Frame.tsx'));
+        this.emitFile({ type: 'asset', name: 'build-manifest.json', source: JSON.stringify(manifest) });
+      },
     },
     writeBundle() {
       const entry = readFileSync(resolve(target, 'index.html'), 'utf8');
@@ -68,6 +75,12 @@ export default defineConfig({
     assetsDir: 'static',
     sourcemap: false,
     chunkSizeWarningLimit: 2000,
+    // A page the entry loads fetches its imports as the engine finds them. From the packed store
+    // that costs nothing measurable at first paint, while listing each page's bundles in the entry
+    // for preloading made the entry, which every route loads, grow by about 0.5 kB per screen.
+    modulePreload: {
+      resolveDependencies: (_file, deps, { hostId }) => (entryChunks.has(hostId) ? [] : deps),
+    },
     rolldownOptions: {
       output: {
         // Every route draws with React and the router: two fixed chunks (each packed file stays

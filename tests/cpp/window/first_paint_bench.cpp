@@ -42,6 +42,8 @@ constexpr double kSignificantChange = 0.01;
 constexpr auto kSettle = 2500ms;
 constexpr auto kRunLimit = 25s;
 
+bool is_probe_line(const std::string& l) { return l.rfind("event: title probe ", 0) == 0; }
+
 double ms_between(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
 }
@@ -180,7 +182,6 @@ std::map<std::string, double> parse_probe(const std::string& line, double exec_e
   const double origin = raw.count("origin") ? raw["origin"] - exec_epoch_ms : -1;
   for (const auto& [k, v] : raw) {
     if (k == "origin") out["navigation"] = origin;
-    else if (k == "chunks") out[k] = v;
     else out[k] = origin + v;
   }
   return out;
@@ -223,13 +224,13 @@ std::optional<Start> start_once(const Install& install, int run, bool probe, con
     const bool has_content = f.content * 100 > f.total;
     if (has_content && !content) content = now;
     if (f.changed > kSignificantChange * static_cast<double>(f.total)) last_change = now;
-    const bool probe_done = !probe || app.wait_err([](const std::string& l) { return l.rfind("event: title probe ", 0) == 0; }, 0ms);
+    const bool probe_done = !probe || app.wait_err(is_probe_line, 0ms);
     if (has_content && last_change && now - *last_change >= kSettle && probe_done) {
       settled = true;
       break;
     }
-    static const int poll_ms = std::getenv("POLL_MS") ? std::atoi(std::getenv("POLL_MS")) : 8;
-    std::this_thread::sleep_for(std::chrono::milliseconds(poll_ms));
+    // About one capture per frame; a capture takes a few milliseconds of the X server.
+    std::this_thread::sleep_for(8ms);
   }
   const auto ready = app.out_line_time([](const std::string& l) { return l.find(kReady) != std::string::npos; });
   if (ready) s.ready = ms_between(exec, *ready);
@@ -245,7 +246,7 @@ std::optional<Start> start_once(const Install& install, int run, bool probe, con
   }
   if (previous) g_object_unref(previous);
   if (probe) {
-    if (const auto line = app.wait_err([](const std::string& l) { return l.rfind("event: title probe ", 0) == 0; }, 0ms)) {
+    if (const auto line = app.wait_err(is_probe_line, 0ms)) {
       s.probe = parse_probe(*line, exec_epoch_ms);
     }
   }
@@ -336,8 +337,8 @@ int run(const Options& o) {
       const char* key;
       const char* what;
     } stages[] = {
-        {"navigation", "navigation starts (launcher road with its 0.8 s wait, toolkit, web context, window)"},
-        {"response", "entry page received (web process started, page requested)"},
+        {"navigation", "navigation starts (launcher road with its 0.8 s wait, toolkit, window, web process)"},
+        {"response", "entry page received from the store"},
         {"dcl", "entry scripts fetched, parsed and run"},
         {"render", "first element in the page (first render)"},
         {"signin", "sign-in form in the page (gate, page bundle loaded, rendered)"},
@@ -345,12 +346,9 @@ int run(const Options& o) {
         {"frame", "next frame after the form"},
         {"painted", "that frame painted by the web process (two frames later)"},
         {"fonts", "fonts ready"},
-        {"chunksAsked", "first bundle asked for after the entry"},
-        {"chunksLoaded", "last such bundle loaded"},
     };
     for (const auto& st : stages) std::printf("  %7.0f  %s\n", at(st.key), st.what);
     std::printf("  %7.0f  painted in the window (pixels settled)\n", median(painted));
-    std::printf("  %7.0f  bundles asked for after the entry\n", at("chunks"));
   }
   kill(launcher, SIGTERM);
   waitpid(launcher, nullptr, 0);

@@ -26,22 +26,7 @@ constexpr const char* kProbe = R"JS((() => {
     const fields = Object.entries(at).map(([k, v]) => `${k}=${Number(v).toFixed(1)}`);
     document.title = `probe origin=${performance.timeOrigin.toFixed(1)} ${fields.join(' ')}`;
   };
-  // Bundles a page loads later are preloaded through link elements first.
-  let chunks = 0;
-  const seenLinks = new WeakSet();
-  const watchLinks = () => {
-    for (const link of document.querySelectorAll('link[rel="modulepreload"]')) {
-      if (seenLinks.has(link)) continue;
-      seenLinks.add(link);
-      if (document.readyState === 'loading') continue;
-      chunks += 1;
-      at.chunks = chunks;
-      mark('chunksAsked');
-      link.addEventListener('load', () => { at.chunksLoaded = performance.now(); });
-    }
-  };
   const watch = new MutationObserver(() => {
-    watchLinks();
     const root = document.getElementById('root');
     if (root && root.firstElementChild) mark('render');
     if (!document.querySelector('input[autocomplete="username"]')) return;

@@ -1,5 +1,6 @@
 // Level boards: numbered levels, each holding steps in order. Screens map their records onto
 // cards and items with these; ids and names follow one scheme on every board.
+import { moveBetween, type GroupSpot } from '../dnd/moveBetween.ts';
 
 export interface LevelItem<T> {
   /** "item-" + level + "-" + step */
@@ -43,4 +44,14 @@ export function renumberLevels<T>(cards: readonly LevelCard<T>[]): LevelCard<T>[
 export function insertLevelAfter<T>(cards: readonly LevelCard<T>[], index: number): LevelCard<T>[] {
   const at = Math.min(Math.max(index + 1, 0), cards.length);
   return renumberLevels([...cards.slice(0, at), { id: '', name: '', items: [] }, ...cards.slice(at)]);
+}
+
+/**
+ * The board after the item at `from` was dropped at `to`, within a card or into another; the same
+ * board when nothing moves (its own place, a place that does not exist). Untouched cards stay.
+ */
+export function moveOnBoard<C extends { items: readonly unknown[] }>(cards: readonly C[], from: GroupSpot, to: GroupSpot): readonly C[] {
+  const moved = moveBetween(cards.map((c) => c.items), from, to);
+  if (!moved) return cards;
+  return cards.map((c, k) => (moved[k] === c.items ? c : ({ ...c, items: moved[k] } as C)));
 }

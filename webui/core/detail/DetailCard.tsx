@@ -78,6 +78,8 @@ export interface DetailCardProps<Rec, Form extends object> {
   spinnerMessage?: string;
   cancelLabel?: string;
   saveLabel?: string;
+  /** Draw "Cancel" / "Save Changes" at the card's foot (default true); false when the screen places them. */
+  editBar?: boolean;
   children: ReactNode;
 }
 
@@ -89,6 +91,7 @@ export function DetailCard<Rec, Form extends object>({
   spinnerMessage,
   cancelLabel,
   saveLabel,
+  editBar = true,
   children,
 }: DetailCardProps<Rec, Form>) {
   return (
@@ -100,7 +103,7 @@ export function DetailCard<Rec, Form extends object>({
           </Typography>
         )}
         {children}
-        <EditBar detail={detail} cancelLabel={cancelLabel} saveLabel={saveLabel} />
+        {editBar && <EditBar detail={detail} cancelLabel={cancelLabel} saveLabel={saveLabel} />}
       </CardContent>
       <ConfirmDialog controller={detail.confirm} />
       <ModalSpinner open={detail.loading || detail.saving} title={spinnerTitle} message={spinnerMessage} />

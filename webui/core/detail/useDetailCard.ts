@@ -35,6 +35,8 @@ export interface DetailCardOptions<Rec, Form extends object> {
   checkBeforeSave?(form: Form): boolean;
   /** After a successful save (a screen that leaves for its list). */
   onSaved?(record: Rec): void;
+  /** A refused save keeps the confirmation open (default: it closes, the form stays as edited). */
+  keepConfirmOnFailure?: boolean;
 }
 
 export type DetailMode = 'view' | 'edit';
@@ -163,7 +165,13 @@ export function useDetailCard<Rec, Form extends object>(
       const fields = form;
       const rec = record;
       // The confirmation's button makes the call itself, so it is not debounced again.
-      confirm.ask({ ...confirmSave(fields, rec), onConfirm: () => doSave(fields, rec) });
+      confirm.ask({
+        ...confirmSave(fields, rec),
+        onConfirm: async () => {
+          const outcome = await doSave(fields, rec);
+          return outcome && !outcome.ok && opts.current.keepConfirmOnFailure ? false : undefined;
+        },
+      });
     },
     confirm,
   };

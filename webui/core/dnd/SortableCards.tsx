@@ -1,4 +1,4 @@
-import type { ReactNode } from 'react';
+import { useMemo, type ReactNode } from 'react';
 import { Box } from '@mui/material';
 import { rectSortingStrategy, useSortable, verticalListSortingStrategy, horizontalListSortingStrategy } from '@dnd-kit/sortable';
 import { CSS } from '@dnd-kit/utilities';
@@ -38,9 +38,12 @@ export function SortableCards<Item>({ items, itemKey, renderCard, onMove, layout
 
 function SortableCard({ id, disabled, handleLabel, children }: { id: string; disabled: boolean; handleLabel: string; children(handle: ReactNode): ReactNode }) {
   const { attributes, listeners, setNodeRef, transform, transition, isDragging } = useSortable({ id, disabled });
+  // The same grip while it does not change, so a memoised card is not drawn again as others move.
+  const handle = useMemo(() => <DragHandle label={handleLabel} attributes={attributes} listeners={listeners} disabled={disabled} />, [handleLabel, attributes, listeners, disabled]);
   return (
-    <Box ref={setNodeRef} sx={{ transform: CSS.Translate.toString(transform), transition, zIndex: isDragging ? 1 : undefined, opacity: isDragging ? 0.8 : 1 }}>
-      {children(<DragHandle label={handleLabel} attributes={attributes} listeners={listeners} disabled={disabled} />)}
-    </Box>
+    // A plain element with inline styles: every card is drawn again as a drag starts and ends.
+    <div ref={setNodeRef} style={{ transform: CSS.Translate.toString(transform), transition, zIndex: isDragging ? 1 : undefined, opacity: isDragging ? 0.8 : 1 }}>
+      {children(handle)}
+    </div>
   );
 }

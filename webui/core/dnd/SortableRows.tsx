@@ -77,7 +77,9 @@ function SortableRow<Row>({ id, row, index, columns, disabled, handleLabel, hand
     <TableRow
       ref={setNodeRef}
       hover
-      sx={{ transform: CSS.Translate.toString(transform), transition, position: 'relative', zIndex: isDragging ? 1 : undefined, bgcolor: isDragging ? 'action.selected' : undefined }}
+      // Inline: a style class per position would be made for every row on every move.
+      style={{ transform: CSS.Translate.toString(transform), transition, position: 'relative', zIndex: isDragging ? 1 : undefined }}
+      sx={{ bgcolor: isDragging ? 'action.selected' : undefined }}
     >
       {handleAt === 'start' && grip}
       {columns.map((c) => (

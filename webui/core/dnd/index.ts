@@ -6,3 +6,7 @@ export { SortableCards } from './SortableCards.tsx';
 export type { SortableCardsProps } from './SortableCards.tsx';
 export { DragHandle } from './sortable.tsx';
 export type { DragHandleProps } from './sortable.tsx';
+export { SortableGroups } from './SortableGroups.tsx';
+export type { SortableGroupsProps } from './SortableGroups.tsx';
+export { moveBetween } from './moveBetween.ts';
+export type { GroupSpot } from './moveBetween.ts';

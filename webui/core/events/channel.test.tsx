@@ -89,6 +89,18 @@ describe('openChannel', () => {
     expect(sockets[0].calls).toEqual(['removeAllListeners', 'disconnect']);
     expect(ch.connected).toBe(false);
   });
+
+  it('reports each disconnect with its reason, and none once closed', () => {
+    const { sockets, factory } = fakeFactory();
+    const reasons: string[] = [];
+    const ch = openChannel('websocket', 'http://core', factory, { onDisconnect: (r) => reasons.push(r) });
+    sockets[0].serve('disconnect', 'transport close');
+    sockets[0].serve('disconnect', 'io server disconnect');
+    sockets[0].serve('disconnect');
+    ch.close();
+    sockets[0].serve('disconnect', 'io client disconnect');
+    expect(reasons).toEqual(['transport close', 'io server disconnect', '']);
+  });
 });
 
 describe('useEventChannel', () => {

@@ -68,10 +68,24 @@ export type SocketFactory = (url: string, options: ChannelOptions) => ChannelSoc
 
 const defaultFactory: SocketFactory = (url, options) => io(url, options) as Socket as ChannelSocket;
 
+export interface ChannelHooks {
+  /**
+   * The connection reports a disconnect, with the client's reason ("io server disconnect" when
+   * the server sent it away: the client does not come back by itself then). Not called once closed.
+   */
+  onDisconnect?(reason: string): void;
+}
+
 /** Opens a connection in the given form to the device core (or `url`). */
-export function openChannel(form: ConnectionForm, url: string = DEVICE_CORE_URL, factory: SocketFactory = defaultFactory): Channel {
+export function openChannel(form: ConnectionForm, url: string = DEVICE_CORE_URL, factory: SocketFactory = defaultFactory, hooks: ChannelHooks = {}): Channel {
   const socket = factory(url, connectionOptions(form));
   let closed = false;
+  if (hooks.onDisconnect) {
+    const onDisconnect = hooks.onDisconnect;
+    socket.on('disconnect', (reason: unknown) => {
+      if (!closed) onDisconnect(typeof reason === 'string' ? reason : '');
+    });
+  }
   if (form === 'registered') {
     // 'connect' fires again after every reconnection, so the device core always knows us.
     socket.on('connect', () => {

@@ -21,6 +21,8 @@ export interface EventChannelOptions {
    * is dropped.
    */
   delivery?: 'event' | 'frame';
+  /** The connection reports a disconnect (see `ChannelHooks`); the latest render's function is called. */
+  onDisconnect?(reason: string): void;
 }
 
 /** Longest wait for a frame before queued events are handed over anyway (hidden window). */
@@ -73,10 +75,16 @@ export function useEventChannel(form: ConnectionForm, handlers: EventHandlers, o
     latest.current = handlers;
   });
   const names = useRef(Object.keys(handlers) as ServerEventName[]);
+  const disconnectHook = useRef(options.onDisconnect);
+  useEffect(() => {
+    disconnectHook.current = options.onDisconnect;
+  });
+  const hooksDisconnect = options.onDisconnect !== undefined;
 
   useEffect(() => {
     if (!enabled) return undefined;
-    const channel: Channel = openChannel(form, url, factory);
+    const hooks = hooksDisconnect ? { onDisconnect: (reason: string) => disconnectHook.current?.(reason) } : {};
+    const channel: Channel = openChannel(form, url, factory, hooks);
     const queue = delivery === 'frame' ? frameQueue() : null;
     const deliver: Deliver = queue ? queue.deliver : (run) => run();
     for (const name of names.current) {
@@ -91,5 +99,5 @@ export function useEventChannel(form: ConnectionForm, handlers: EventHandlers, o
       queue?.cancel();
       channel.close();
     };
-  }, [enabled, form, renewKey, url, factory, delivery]);
+  }, [enabled, form, renewKey, url, factory, delivery, hooksDisconnect]);
 }

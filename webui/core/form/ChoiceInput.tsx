@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import { Autocomplete, TextField } from '@mui/material';
+import { Autocomplete, TextField, createFilterOptions } from '@mui/material';
 import { displayText, fieldText } from '../ui/displayText.ts';
 import type { FieldProps } from './fields.tsx';
 
@@ -17,6 +17,8 @@ export interface ChoiceInputProps<Opt> extends FieldProps<string> {
   loading?: boolean;
   /** What the field shows while its value is not among the options (the record's own id and name). */
   shown?: string;
+  /** At most this many matches are drawn (long lists stay quick to open; typing narrows them). */
+  shownLimit?: number;
 }
 
 /** A searchable choice among options read from a service. */
@@ -35,6 +37,7 @@ export function ChoiceInput<Opt>({
   clearable = false,
   loading,
   shown,
+  shownLimit,
 }: ChoiceInputProps<Opt>) {
   const key = (o: Opt) => displayText(optionKey(o), '');
   const labelOf = (o: Opt) => displayText(optionLabel(o), '');
@@ -46,6 +49,7 @@ export function ChoiceInput<Opt>({
   return (
     <Autocomplete<Opt, false, boolean, false>
       options={options}
+      filterOptions={shownLimit === undefined ? undefined : createFilterOptions<Opt>({ limit: shownLimit, stringify: labelOf })}
       value={chosen}
       disableClearable={!clearable}
       loading={loading}

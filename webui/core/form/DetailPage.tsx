@@ -4,11 +4,12 @@ import type { ReactNode } from 'react';
 import { Box, Stack } from '@mui/material';
 import type { PermissionId } from '../access/permissions.ts';
 import { usePageGuard } from '../access/usePageGuard.ts';
-import { DetailCard, EditButton, ModeChip } from '../detail/DetailCard.tsx';
+import { DetailCard, EditBar, EditButton, ModeChip } from '../detail/DetailCard.tsx';
 import type { DetailCardController } from '../detail/useDetailCard.ts';
 import { useBreadcrumbs } from '../ui/breadcrumbs.tsx';
 import { PageHeader } from '../ui/PageHeader.tsx';
 import { BackButton } from './BackButton.tsx';
+import { FormCard, type FormCardSpec } from './CreatePage.tsx';
 
 export interface DetailPageTexts {
   back: string;
@@ -38,6 +39,12 @@ export interface DetailPageProps<Rec, Form extends object> {
   children: ReactNode;
   /** Cards or tabs under the record's card. */
   below?: ReactNode;
+  /** Further cards of the record's fields; "Cancel" / "Save Changes" then close the last (before `below`). */
+  moreCards?: readonly FormCardSpec[];
+  /** The back button as an arrow with `texts.back` as its tooltip. */
+  backAsIcon?: boolean;
+  /** More buttons of the header, before the edit button (each checks its own permission). */
+  headerActions?: ReactNode;
 }
 
 export function DetailPage<Rec, Form extends object>(props: DetailPageProps<Rec, Form>) {
@@ -49,12 +56,12 @@ function GuardedDetailPage<Rec, Form extends object>(props: DetailPageProps<Rec,
   return usePageGuard(props.guard) ? <DetailPageView {...props} /> : null;
 }
 
-function DetailPageView<Rec, Form extends object>({ detail, texts, backTo, editAccess, breadcrumbs = 1, children, below }: DetailPageProps<Rec, Form>) {
+function DetailPageView<Rec, Form extends object>({ detail, texts, backTo, editAccess, breadcrumbs = 1, children, below, moreCards = [], backAsIcon, headerActions }: DetailPageProps<Rec, Form>) {
   const crumbs = useBreadcrumbs(Math.max(breadcrumbs, 1));
   return (
     <Box>
       <Stack direction="row" spacing={2} sx={{ alignItems: 'center', mb: 2 }}>
-        <BackButton label={texts.back} to={backTo} />
+        <BackButton label={texts.back} to={backTo} iconOnly={backAsIcon} />
         {breadcrumbs > 0 && crumbs.trail}
       </Stack>
       <PageHeader
@@ -63,6 +70,7 @@ function DetailPageView<Rec, Form extends object>({ detail, texts, backTo, editA
         actions={
           <>
             <ModeChip editing={detail.editing} />
+            {headerActions}
             <EditButton detail={detail} label={texts.edit} tooltip={texts.editTooltip} access={editAccess} />
           </>
         }
@@ -74,9 +82,15 @@ function DetailPageView<Rec, Form extends object>({ detail, texts, backTo, editA
         spinnerMessage={texts.spinnerMessage}
         cancelLabel={texts.cancel}
         saveLabel={texts.save}
+        editBar={moreCards.length === 0}
       >
         <Stack spacing={2}>{children}</Stack>
       </DetailCard>
+      {moreCards.map((card, i) => (
+        <FormCard key={i} card={card}>
+          {i === moreCards.length - 1 && <EditBar detail={detail} cancelLabel={texts.cancel} saveLabel={texts.save} />}
+        </FormCard>
+      ))}
       {below}
       {crumbs.backdrop}
     </Box>

@@ -1,11 +1,12 @@
 // A paged list to pick from, in a dialog: search (upper-cased as typed, Enter), "Reset", the
 // table, then either a choose button per row or check boxes whose selection is kept across pages.
+import type { ReactNode } from 'react';
 import type { AxiosResponse } from 'axios';
-import { Button, Checkbox, Dialog, DialogActions, DialogContent, DialogTitle, Typography } from '@mui/material';
+import { Box, Button, Checkbox, Dialog, DialogActions, DialogContent, DialogTitle, Typography } from '@mui/material';
 import type { ListColumn } from '../list/ListPage.tsx';
 import { ListTable } from '../list/ListTable.tsx';
 import { useTicks } from '../list/ticks.ts';
-import { useListController, type ListQuery } from '../list/useListController.ts';
+import { useListController, type ListController, type ListQuery } from '../list/useListController.ts';
 import type { ReadNotices } from '../notices/texts.ts';
 import type { ListEnvelope, ListShape } from '../services/envelope.ts';
 import type { EmptyTableTexts } from '../ui/EmptyTableRow.tsx';
@@ -18,6 +19,8 @@ export interface PickListChoose<Row> {
   /** The column's heading (none by default), such as "Action". */
   header?: string;
   onChoose(row: Row): void;
+  /** Rows whose button is drawn highlighted (a module already in the sequence). */
+  highlight?(row: Row): boolean;
 }
 
 export interface PickListCheck<Row> {
@@ -31,8 +34,10 @@ export interface PickListCheck<Row> {
 export interface PickListDialogProps<Row> {
   open: boolean;
   title: string;
-  load(query: ListQuery): Promise<AxiosResponse<ListEnvelope<Row>>>;
-  notices: ReadNotices;
+  /** The read of each page; not needed with `list`. */
+  load?(query: ListQuery): Promise<AxiosResponse<ListEnvelope<Row>>>;
+  /** The read's notices; not needed with `list`. */
+  notices?: ReadNotices;
   shape?: ListShape;
   columns: readonly ListColumn<Row>[];
   rowKey(row: Row): string;
@@ -59,6 +64,15 @@ export interface PickListDialogProps<Row> {
   hidePagerWhenEmpty?: boolean;
   /** The rows of a read the table lists (a picker that hides some); the pager keeps the service's count. */
   shownRows?(rows: Row[]): Row[];
+  /**
+   * A list the owner holds and reads (its search, page and notices kept between openings): the
+   * dialog draws it and reads nothing on opening; `load`, `notices` and the paging options are then unused.
+   */
+  list?: ListController<Row>;
+  /** Left of the buttons, such as a count of what was chosen. */
+  footer?: ReactNode;
+  /** A closing button after "Cancel", such as "Done". */
+  done?: { label: string; onDone(): void };
 }
 
 /** Reads its first page each time it opens. */
@@ -71,6 +85,7 @@ export function PickListDialog<Row>(props: PickListDialogProps<Row>) {
 }
 
 const FIVES = [5, 10, 25];
+const noRead = () => Promise.reject(new Error('the pick list has no read'));
 
 function PickListBody<Row>({
   title,
@@ -94,8 +109,12 @@ function PickListBody<Row>({
   initialLimit,
   hidePagerWhenEmpty,
   shownRows,
+  list: held,
+  footer,
+  done,
 }: PickListDialogProps<Row>) {
-  const list = useListController<Row>({ load, notices, shape, pageSizes, initialLimit, shownRows });
+  const own = useListController<Row>({ load: load ?? noRead, notices: notices ?? {}, shape, pageSizes, initialLimit, shownRows, autoLoad: held === undefined });
+  const list = held ?? own;
   const ticks = useTicks<Row>(rowKey, check?.initial);
 
   const shown: ListColumn<Row>[] = [...columns];
@@ -119,7 +138,7 @@ function PickListBody<Row>({
       label: choose.header ?? '',
       align: 'right',
       render: (row) => (
-        <Button size="small" variant="contained" onClick={() => choose.onChoose(row)}>
+        <Button size="small" variant="contained" color={choose.highlight?.(row) ? 'success' : 'primary'} onClick={() => choose.onChoose(row)}>
           {choose.label ?? 'Choose'}
         </Button>
       ),
@@ -154,7 +173,13 @@ function PickListBody<Row>({
         <ListTable list={list} columns={shown} rowKey={rowKey} empty={empty} size="small" hidePagerWhenEmpty={hidePagerWhenEmpty} />
       </DialogContent>
       <DialogActions>
+        {footer && <Box sx={{ flexGrow: 1, pl: 2 }}>{footer}</Box>}
         <Button onClick={onCancel}>{cancelLabel}</Button>
+        {done && (
+          <Button variant="contained" onClick={done.onDone}>
+            {done.label}
+          </Button>
+        )}
         {check && (
           <Button variant="contained" onClick={() => check.onConfirm(ticks.rows)}>
             {check.label}

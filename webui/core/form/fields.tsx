@@ -1,7 +1,7 @@
 // The field set of forms, detail cards and dialogs. Each field draws a binding (`form.field(key)`)
 // and shows service values as text.
 import type { ReactNode } from 'react';
-import { FormControlLabel, MenuItem, Switch, TextField } from '@mui/material';
+import { Checkbox, FormControlLabel, MenuItem, Switch, TextField } from '@mui/material';
 import { fieldText } from '../ui/displayText.ts';
 import { takeTyped } from '../ui/search.tsx';
 import type { FieldBinding } from './binding.ts';
@@ -80,7 +80,7 @@ export interface NumberInputProps extends FieldProps<string>, NumberRules {
 }
 
 /** A number typed as text: digits and one point, a comma taken as the point, cut to `decimals`. */
-export function NumberInput({ field, label, placeholder, required, locked, helperText, size, decimals, unit, ignoreMinus }: NumberInputProps) {
+export function NumberInput({ field, label, placeholder, required, locked, helperText, size, decimals, signed, unit, ignoreMinus }: NumberInputProps) {
   return (
     <TextField
       fullWidth
@@ -94,7 +94,7 @@ export function NumberInput({ field, label, placeholder, required, locked, helpe
       helperText={field.error ?? helperText}
       onChange={(e) => {
         if (ignoreMinus && e.target.value.includes('-')) return;
-        field.onChange(takeCleaned(e.target, (t) => sanitiseNumber(t, { decimals })));
+        field.onChange(takeCleaned(e.target, (t) => sanitiseNumber(t, { decimals, signed })));
       }}
       onBlur={field.onBlur}
       slotProps={{
@@ -156,6 +156,19 @@ export function SwitchInput({ field, label, locked }: SwitchInputProps) {
       label={label}
       disabled={field.disabled || locked}
       control={<Switch checked={field.value === true} onChange={(e) => field.onChange(e.target.checked)} onBlur={field.onBlur} />}
+    />
+  );
+}
+
+export type CheckboxInputProps = SwitchInputProps;
+
+/** A check box with its label beside. */
+export function CheckboxInput({ field, label, locked }: CheckboxInputProps) {
+  return (
+    <FormControlLabel
+      label={label}
+      disabled={field.disabled || locked}
+      control={<Checkbox checked={field.value === true} onChange={(e) => field.onChange(e.target.checked)} onBlur={field.onBlur} />}
     />
   );
 }

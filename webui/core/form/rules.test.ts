@@ -55,4 +55,14 @@ describe('sanitiseNumber', () => {
   ])('%s with %s decimals gives %s', (text, decimals, out) => {
     expect(sanitiseNumber(text, { decimals })).toBe(out);
   });
+
+  it.each<[string, string]>([
+    ['-2.5', '-2.5'],
+    ['-', '-'],
+    ['1-2', '12'],
+    ['--3', '-3'],
+    ['-1,5-', '-1.5'],
+  ])('signed: %s gives %s', (text, out) => {
+    expect(sanitiseNumber(text, { signed: true })).toBe(out);
+  });
 });

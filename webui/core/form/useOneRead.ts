@@ -11,6 +11,11 @@ export interface OneReadOptions {
   notices: OneNotices;
   /** Read when the screen starts (default true). */
   autoLoad?: boolean;
+  /**
+   * Whether a read record has the shape the screen relies on; one that has not counts as a failed
+   * read (no value, the network-error text, else the server-error text, instead of the success notice).
+   */
+  accept?(value: unknown): boolean;
 }
 
 export interface OneReadController<T> {
@@ -18,6 +23,8 @@ export interface OneReadController<T> {
   value: T | null;
   loading: boolean;
   reload(): void;
+  /** Drops the value; a read still under way is dropped too. */
+  clear(): void;
 }
 
 /** One record read beside a screen's own (the list a picker takes from a parent record). */
@@ -41,6 +48,13 @@ export function useOneRead<T>(options: OneReadOptions): OneReadController<T> {
     const result = await readOne<T>(call, opts.current.notices);
     if (!latest.isCurrent(ticket)) return;
     setLoading(false);
+    const { accept, notices } = opts.current;
+    if (result.ok && accept && !accept(result.value)) {
+      setValue(null);
+      const text = notices.networkError ?? notices.serverError;
+      if (text) notify('error', text);
+      return;
+    }
     setValue(result.ok ? (result.value ?? null) : null);
     if (result.notice) notify(result.notice.kind, result.notice.text);
   }, [latest]);
@@ -48,5 +62,11 @@ export function useOneRead<T>(options: OneReadOptions): OneReadController<T> {
   useEffect(() => {
     if (opts.current.autoLoad ?? true) reload();
   }, [reload]);
-  return { value, loading, reload };
+  const clear = useCallback(() => {
+    latest.begin();
+    reload.cancel();
+    setLoading(false);
+    setValue(null);
+  }, [latest, reload]);
+  return { value, loading, reload, clear };
 }

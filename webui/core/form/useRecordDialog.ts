@@ -15,8 +15,8 @@ export interface RecordDialogOptions<Form, Row> {
   /** The values shown for a row (edit dialogs). */
   toForm?(row: Row): Form;
   rules?: FormRuleSet<Form>;
-  /** The submit button's own condition (such as a non-empty name). */
-  canSubmit?(values: Form): boolean;
+  /** The submit button's own condition (such as a non-empty name); `row` is null for a new record. */
+  canSubmit?(values: Form, row: Row | null): boolean;
   /** The confirmation before the write; without it the dialog saves at once. */
   confirm?(values: Form, row: Row | null): Omit<ConfirmRequest, 'onConfirm'>;
   save(values: Form, row: Row | null): Promise<AxiosResponse<unknown>>;
@@ -27,6 +27,8 @@ export interface RecordDialogOptions<Form, Row> {
   onSaved?(result: WriteResult, values: Form, row: Row | null): void;
   /** The dialog stays open with its values after a successful write (it empties when opened again). */
   keepOpenAfterSave?: boolean;
+  /** A failed write keeps the confirmation open too (default: only the dialog stays). */
+  keepConfirmOnFailure?: boolean;
 }
 
 export interface RecordDialogController<Form, Row> {
@@ -90,9 +92,10 @@ export function useRecordDialog<Form extends object, Row = unknown>(options: Rec
       }
       onSaved?.(result, values, target);
     }
+    return !result.ok && opts.current.keepConfirmOnFailure ? false : undefined;
   };
 
-  const submitEnabled = !saving && (options.canSubmit ? options.canSubmit(form.values) : true);
+  const submitEnabled = !saving && (options.canSubmit ? options.canSubmit(form.values, row) : true);
   return {
     open,
     row,

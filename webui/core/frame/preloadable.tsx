@@ -10,8 +10,8 @@ export interface Preloadable {
 /**
  * A component whose module loads on first use. A lazy component suspends on its first draw even
  * when its module is there already, and React then holds the revealed content back for about
- * 300 ms; a preloaded one is drawn as it is. Which of the two is drawn is fixed at the first
- * draw: a component type that changed under React would lose the page's state.
+ * 300 ms; a preloaded one is drawn as it is. The loaded component is known before the lazy one
+ * resolves, so a lazy draw never commits and the drawn type does not change under React.
  */
 export function preloadable(load: () => Promise<{ default: ComponentType }>): Preloadable {
   let loaded: ComponentType | null = null;
@@ -22,10 +22,8 @@ export function preloadable(load: () => Promise<{ default: ComponentType }>): Pr
       return module;
     }));
   const Lazy = lazy(loadOnce);
-  let drawn: ComponentType | null = null;
   function Component() {
-    drawn ??= loaded ?? Lazy;
-    const Drawn = drawn;
+    const Drawn = loaded ?? Lazy;
     return <Drawn />;
   }
   return {

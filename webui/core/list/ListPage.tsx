@@ -1,5 +1,5 @@
 import type { ReactNode } from 'react';
-import { Box, Button, Typography } from '@mui/material';
+import { Box, Button, Tooltip, Typography } from '@mui/material';
 import AddIcon from '@mui/icons-material/Add';
 import { hasAccess } from '../access/hasAccess.ts';
 import type { PermissionId } from '../access/permissions.ts';
@@ -25,6 +25,8 @@ export interface ListPageTexts {
   searchPlaceholder: string;
   /** The search button, "SEARCH" unless the screen names it otherwise. */
   searchLabel?: string;
+  /** A text button of this name in place of the "Reset Search" icon (the older screens' "RESET"). */
+  resetButton?: string;
   /** "companies" in "Showing 10 of 42 companies". */
   plural: string;
   spinnerTitle: string;
@@ -38,6 +40,8 @@ export interface ListAddAction {
   /** Such as "Add First Company", in the empty table. */
   firstLabel?: string;
   access?: PermissionId;
+  /** Shown over the add button. */
+  tooltip?: string;
   onAdd(): void;
 }
 
@@ -45,7 +49,8 @@ export interface ListPageProps<Row> {
   list: ListController<Row>;
   texts: ListPageTexts;
   columns: readonly ListColumn<Row>[];
-  rowKey(row: Row): string;
+  /** The row's key; `index` is its place on the page (a table whose rows are drawn again in place). */
+  rowKey(row: Row, index: number): string;
   /** The page's VIEW_ id; the page leaves for /403 without it. */
   guard?: PermissionId;
   add?: ListAddAction;
@@ -60,6 +65,10 @@ export interface ListPageProps<Row> {
   header?: ReactNode;
   /** Between the "Showing" line and the table, such as a selection bar. */
   aboveTable?: ReactNode;
+  /** More buttons of the search row, before the add button (each checks its own permission). */
+  searchActions?: ReactNode;
+  /** Draw the "Showing x of y" line (default true). */
+  showing?: boolean;
 }
 
 /** A list screen drawn from its declaration and its controller. */
@@ -85,6 +94,8 @@ function ListPageView<Row>({
   confirms = [],
   header,
   aboveTable,
+  searchActions,
+  showing = true,
 }: ListPageProps<Row>) {
   const shownColumns = columns.filter((c) => !c.access || hasAccess(c.access));
   const canAdd = add !== undefined && (!add.access || hasAccess(add.access));
@@ -99,18 +110,23 @@ function ListPageView<Row>({
         onReset={list.resetSearch}
         placeholder={texts.searchPlaceholder}
         searchLabel={texts.searchLabel}
+        resetLabel={texts.resetButton}
+        resetAsButton={texts.resetButton !== undefined}
         upperCase={upperCaseSearch}
         actions={
-          canAdd && (
-            <Button variant="contained" startIcon={<AddIcon />} onClick={add.onAdd}>
-              {add.label}
-            </Button>
+          (searchActions || canAdd) && (
+            <>
+              {searchActions}
+              {canAdd && <AddButton add={add} />}
+            </>
           )
         }
       />
-      <Typography variant="body2" color="text.secondary" sx={{ mb: 1 }}>
-        {showingText(list.rows.length, list.total, texts.plural)}
-      </Typography>
+      {showing && (
+        <Typography variant="body2" color="text.secondary" sx={{ mb: 1 }}>
+          {showingText(list.rows.length, list.total, texts.plural)}
+        </Typography>
+      )}
       {aboveTable}
       <ListTable
         list={list}
@@ -128,5 +144,21 @@ function ListPageView<Row>({
         <ConfirmDialog key={i} controller={c} />
       ))}
     </Box>
+  );
+}
+
+function AddButton({ add }: { add: ListAddAction }) {
+  const button = (
+    <Button variant="contained" startIcon={<AddIcon />} onClick={add.onAdd}>
+      {add.label}
+    </Button>
+  );
+  // The tooltip sits on a wrapper, so the button keeps its own name.
+  return add.tooltip ? (
+    <Tooltip title={add.tooltip}>
+      <span>{button}</span>
+    </Tooltip>
+  ) : (
+    button
   );
 }

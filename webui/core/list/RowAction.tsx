@@ -12,11 +12,20 @@ export interface RowActionProps {
   /** Shown only to users holding this id. */
   access?: PermissionId;
   disabled?: boolean;
+  /** False leaves the tooltip out (the older screens); the label stays the accessible name. */
+  tooltip?: boolean;
 }
 
 /** One icon button of a row's actions column. */
-export function RowAction({ label, icon, onClick, color = 'primary', access, disabled }: RowActionProps) {
+export function RowAction({ label, icon, onClick, color = 'primary', access, disabled, tooltip = true }: RowActionProps) {
   if (access && !hasAccess(access)) return null;
+  if (!tooltip) {
+    return (
+      <IconButton aria-label={label} color={color} size="small" onClick={onClick} disabled={disabled}>
+        {icon}
+      </IconButton>
+    );
+  }
   return (
     <Tooltip title={label}>
       <span>

@@ -42,6 +42,8 @@ export interface TickPickerDialogProps<Row> {
   hidePagerWhenEmpty?: boolean;
   /** Whether the confirmation is under way (locks the buttons). */
   busy?: boolean;
+  /** The tick column comes first (default last). */
+  tickFirst?: boolean;
   onConfirm(rows: Row[]): void;
   onCancel(): void;
   /** A click beside the dialog or Escape; default `onCancel`. */
@@ -59,27 +61,22 @@ export function TickPickerDialog<Row>({
   allowNone = false,
   hidePagerWhenEmpty,
   busy = false,
+  tickFirst = false,
   onConfirm,
   onCancel,
   onDismiss,
 }: TickPickerDialogProps<Row>) {
   const n = ticks.rows.length;
-  const shown: Column<Row>[] = [
-    ...columns,
-    {
-      id: '__tick',
-      label: texts.selectLabel ?? 'Select',
-      align: 'center',
-      width: 80,
-      render: (row) => (
-        <Checkbox
-          checked={ticks.has(row)}
-          onChange={() => ticks.toggle(row)}
-          slotProps={{ input: { 'aria-label': `Select ${rowKey(row)}` } }}
-        />
-      ),
-    },
-  ];
+  const tick: Column<Row> = {
+    id: '__tick',
+    label: texts.selectLabel ?? 'Select',
+    align: 'center',
+    width: 80,
+    render: (row) => (
+      <Checkbox checked={ticks.has(row)} onChange={() => ticks.toggle(row)} slotProps={{ input: { 'aria-label': `Select ${rowKey(row)}` } }} />
+    ),
+  };
+  const shown: Column<Row>[] = tickFirst ? [tick, ...columns] : [...columns, tick];
   return (
     <Dialog open={open} onClose={busy ? undefined : (onDismiss ?? onCancel)} maxWidth="md" fullWidth>
       <DialogTitle>

@@ -1,6 +1,8 @@
 export { useListController } from './useListController.ts';
 export type { ListController, ListControllerOptions, ListQuery } from './useListController.ts';
 export { ListPage } from './ListPage.tsx';
+export { useRowsRead } from './useRowsRead.ts';
+export type { RowsReadOptions, RowsReadController } from './useRowsRead.ts';
 export type { ListPageProps, ListPageTexts, ListColumn, ListAddAction } from './ListPage.tsx';
 export { readNotices, writeNotices, runWrite } from '../notices/index.ts';
 export type { ReadNotices, WriteNotices } from '../notices/index.ts';
@@ -14,6 +16,7 @@ export { col, actionsCol, ValueChip } from './columns.tsx';
 export type { ColOptions } from './columns.tsx';
 export { RowAction } from './RowAction.tsx';
 export type { RowActionProps } from './RowAction.tsx';
+export { useOpenRecord } from './useOpenRecord.ts';
 export { useDeleteConfirm, DeleteRowButton } from './useDeleteConfirm.tsx';
 export type { DeleteTexts, DeleteConfirmOptions, DeleteController, DeleteRowButtonProps } from './useDeleteConfirm.tsx';
 export { useRowSelection, selectCol } from './selection.tsx';

@@ -25,6 +25,8 @@ export interface DeleteTexts {
   question?: string;
   /** Drawn between the values and the question (a warning). */
   content?: ReactNode;
+  /** Default "Cancel". */
+  cancelLabel?: string;
 }
 
 export interface DeleteConfirmOptions<Row> {
@@ -64,6 +66,7 @@ export function useDeleteConfirm<Row>(options: DeleteConfirmOptions<Row>): Delet
         question: t.question ?? IRREVERSIBLE_QUESTION,
         actionLabel: t.actionLabel,
         actionColor: 'error',
+        cancelLabel: t.cancelLabel,
         onConfirm: async () => {
           const result: WriteResult = await list.write(() => call(row), notices);
           return keepOpenOnFailure && !result.ok ? false : undefined;
@@ -81,9 +84,11 @@ export interface DeleteRowButtonProps<Row> {
   /** Such as "Delete Solvent". */
   label: string;
   access?: PermissionId;
+  /** False leaves the tooltip out. */
+  tooltip?: boolean;
 }
 
 /** The row's delete icon button; opens the confirmation. */
-export function DeleteRowButton<Row>({ del, row, label, access }: DeleteRowButtonProps<Row>) {
-  return <RowAction label={label} icon={<DeleteIcon />} color="error" access={access} onClick={() => del.ask(row)} />;
+export function DeleteRowButton<Row>({ del, row, label, access, tooltip }: DeleteRowButtonProps<Row>) {
+  return <RowAction label={label} icon={<DeleteIcon />} color="error" access={access} tooltip={tooltip} onClick={() => del.ask(row)} />;
 }

@@ -150,6 +150,29 @@ describe('useListController', () => {
     expect(hook.result.current.keyword).toBe('ACMEX');
   });
 
+  it('pagingUsesSearchedKeyword: paging and reloads keep the keyword of the last search, not the typed text', async () => {
+    const { spy, hook } = setup(async () => answer(companies(10), 42), { pagingUsesSearchedKeyword: true });
+    await settle();
+    act(() => hook.result.current.setKeyword('typed only'));
+    act(() => hook.result.current.setPage(1));
+    await settle();
+    expect(spy).toHaveBeenLastCalledWith({ keyword: '', page: 1, limit: 10 });
+    act(() => hook.result.current.setKeyword('acme'));
+    act(() => hook.result.current.search());
+    await settle();
+    act(() => hook.result.current.setKeyword('acmex'));
+    act(() => hook.result.current.setPage(2));
+    await settle();
+    expect(spy).toHaveBeenLastCalledWith({ keyword: 'acme', page: 2, limit: 10 });
+    act(() => hook.result.current.setLimit(25));
+    await settle();
+    expect(spy).toHaveBeenLastCalledWith({ keyword: 'acme', page: 0, limit: 25 });
+    act(() => hook.result.current.reloadFirstPage());
+    await settle();
+    expect(spy).toHaveBeenLastCalledWith({ keyword: 'acme', page: 0, limit: 10 });
+    expect(hook.result.current.keyword).toBe('acmex');
+  });
+
   it.each([
     ['a saved write reads page 0 again', 0, 'Company deleted', true],
     ['a refused write keeps the table as it is', 1, 'Company in use', false],

@@ -49,6 +49,11 @@ export interface ListControllerOptions<Row> {
    * service's count. `onLoaded` gets the shown rows.
    */
   shownRows?(rows: Row[]): Row[];
+  /**
+   * Reads other than a search (paging, reload, the read after a write) use the keyword of the
+   * last search (empty before any), not the text standing in the field.
+   */
+  pagingUsesSearchedKeyword?: boolean;
 }
 
 export interface ListController<Row> {
@@ -106,6 +111,9 @@ export function useListController<Row>(options: ListControllerOptions<Row>): Lis
   const latest = useLatestRead();
   // The query whose rows the table shows.
   const shown = useRef<ListQuery>({ keyword: '', page: 0, limit: startLimit });
+  // The keyword of the last search ("SEARCH", Enter or reset).
+  const searched = useRef('');
+  const current = (): ListQuery => (opts.current.pagingUsesSearchedKeyword ? { ...now.current, keyword: searched.current } : { ...now.current });
 
   const read = useCallback(async (query: ListQuery, fromSearch = false) => {
     const id = latest.begin();
@@ -155,8 +163,10 @@ export function useListController<Row>(options: ListControllerOptions<Row>): Lis
   }, []);
 
   const searchPage = () => (opts.current.keepPageOnSearch ? now.current.page : 0);
-  const search = (page: number) =>
+  const search = (page: number) => {
+    searched.current = now.current.keyword;
     ask({ ...now.current, page, limit: opts.current.searchResetsLimit ? startLimit : now.current.limit }, true);
+  };
   return {
     rows,
     total,
@@ -175,21 +185,22 @@ export function useListController<Row>(options: ListControllerOptions<Row>): Lis
     enterSearch: () => search(opts.current.keepPageOnSearch === 'buttons' || opts.current.keepPageOnSearch === 'reset' ? 0 : searchPage()),
     resetSearch: () => {
       now.current = { ...now.current, keyword: '' };
+      searched.current = '';
       setKeyword('');
       ask({ ...now.current, keyword: '', page: searchPage() });
     },
     setPage: (next) => {
-      if (next !== now.current.page) ask({ ...now.current, page: next });
+      if (next !== now.current.page) ask({ ...current(), page: next });
     },
-    setLimit: (next) => ask({ ...now.current, page: 0, limit: next }),
-    reload: () => ask({ ...now.current }),
-    reloadFirstPage: () => ask({ ...now.current, page: 0, limit: startLimit }),
+    setLimit: (next) => ask({ ...current(), page: 0, limit: next }),
+    reload: () => ask(current()),
+    reloadFirstPage: () => ask({ ...current(), page: 0, limit: startLimit }),
     write: async (call, texts) => {
       setSaving(true);
       const result = await runWrite(call, texts);
       if (!latest.isMounted()) return result;
       setSaving(false);
-      if (result.ok) ask(opts.current.reloadAfterWrite === 'samePage' ? { ...now.current } : { ...now.current, page: 0, limit: startLimit });
+      if (result.ok) ask(opts.current.reloadAfterWrite === 'samePage' ? current() : { ...current(), page: 0, limit: startLimit });
       return result;
     },
     setRows,

@@ -1,12 +1,132 @@
 // Dissolution settings, filters, revolver and container positions (main backend).
 import { MAIN_BACKEND_URL } from '../http/serviceUrls.ts';
 import { serviceClient } from './clients.ts';
-import type { Answer, ListEnvelope, Row } from './envelope.ts';
+import type { Answer, Envelope, ListEnvelope, MessageEnvelope, Row, RowsInErrorEnvelope } from './envelope.ts';
 import { type Paging, type QueryArg, query, toPageParams } from './paging.ts';
 
 const main = serviceClient(MAIN_BACKEND_URL);
 
+/** The setting fields of the add and edit pages (`hose_volume_ml` is the service's own). */
+export interface DissolutionSettingFields {
+  total_vessel: number | string;
+  vessel_capacity_ml: number | string;
+  hose_length_m: number | string;
+  hose_diameter_m: number | string;
+  total_revolver: number | string;
+  total_holes_per_revolver: number | string;
+  total_solvent_container: number | string;
+  mixer_type: string;
+}
+
+export interface DissolutionSetting extends DissolutionSettingFields {
+  master_id: string;
+  factory_classification_id: string;
+  process_type_id: string;
+  change_filter_by: string;
+  hose_volume_ml?: number | null;
+}
+
+export interface SaveDissolutionSettingRequest extends DissolutionSettingFields {
+  factory_classification_id: string;
+  process_type_id: string;
+  change_filter_by: string;
+  user_id: string;
+}
+
+export interface EditDissolutionSettingRequest extends DissolutionSettingFields {
+  factory_classification_id: string;
+  process_type_id: string;
+  master_id: string;
+  user_id: string;
+}
+
+export interface ChangeFilterRequest {
+  factory_classification_id: string;
+  change_filter_by: string;
+  master_id: string;
+}
+
+export interface AutoFilterFields {
+  total_capacity: number;
+  top_sensor_position: number;
+  bottom_sensor_position: number;
+  start_female_filter_position: number;
+  end_female_filter_position: number;
+  start_male_filter_position: number;
+  end_male_filter_position: number;
+}
+
+export interface AutoFilterRequest extends AutoFilterFields {
+  factory_classification_id: string;
+  user_id: string;
+}
+
+export interface RevolverPosition {
+  hole_number: number;
+  coordinate_position: number;
+}
+
+export interface SaveRevolverRequest {
+  factory_classification_id: string;
+  master_id: string;
+  revolver_positions: RevolverPosition[];
+}
+
+export interface ContainerPosition {
+  position_id: number | string;
+  solvent_id: string;
+  solvent_name: string;
+  /** "Y" or "N"; the service may answer true or false. */
+  changeable_yn: string | boolean;
+  container_shape: string;
+  container_length: number;
+  container_width: number;
+  container_height: number;
+  min_capacity: number;
+  max_capacity: number;
+}
+
+export interface UpsertContainersRequest {
+  factory_classification_id: string;
+  master_id: string;
+  container_positions: ContainerPosition[];
+}
+
 export const DissolutionSettingService = {
+  getDissolutionSettingByID<T = DissolutionSetting>(classificationId: QueryArg, masterId: QueryArg): Answer<Envelope<T>> {
+    return main.get(`/manufacture/master/getdissolutionsettingbyid${query([['factory_classification_id', classificationId], ['master_id', masterId]])}`);
+  },
+  saveDissolutionSetting(body: SaveDissolutionSettingRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/savedissolutionsetting', body);
+  },
+  editDissolutionSetting(body: EditDissolutionSettingRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/editdissolutionsetting', body);
+  },
+  editChangeFilterDissolutionSetting(body: ChangeFilterRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/editchangefilterbydissolutionsetting', body);
+  },
+  /** `data` rows; the first is the filter. */
+  getAutoFilter<T = Row>(classificationId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getmdissolutionfiltersetting${query([['factory_classification_id', classificationId]])}`, { params: toPageParams(paging) });
+  },
+  /** While no filter is stored. */
+  saveAutoFilter(body: AutoFilterRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/insertmdissolutionfiltersetting', body);
+  },
+  editAutoFilter(body: AutoFilterRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/editmdissolutionfiltersetting', body);
+  },
+  /** The rows come as a list in `error.message`. */
+  getRevolverPositions<T = RevolverPosition>(classificationId: QueryArg, masterId: QueryArg, keyword: QueryArg, paging?: Paging): Answer<RowsInErrorEnvelope<T>> {
+    return main.get(`/manufacture/master/getrevolverdissolutionsetting${query([['factory_classification_id', classificationId], ['master_id', masterId], ['keyword', keyword]])}`, { params: toPageParams(paging) });
+  },
+  saveRevolverPositions(body: SaveRevolverRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/saverevolverdissolutionsettings', body);
+  },
+  /** The answer is one result per row, each with its `error`. */
+  upsertDissolutionContainerPosition(body: UpsertContainersRequest): Answer<unknown> {
+    return main.post('/manufacture/master/upsertdissolutioncontainerposition', body);
+  },
   getDissolutionSetting<T = Row>(classificationId: QueryArg, keyword: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getdissolutionsetting${query([['factory_classification_id', classificationId], ['keyword', keyword]])}`, { params: toPageParams(paging) });
   },

@@ -16,7 +16,97 @@ export interface DeleteFcCompartmentRequest {
   factory_compartment_name: string;
 }
 
+export interface SaveFactoryCreateRequest {
+  factory_name: string;
+  company_id: string;
+  classification_id: string;
+  start_opr_date: string;
+  end_opr_date: string;
+  user_id: string;
+}
+
+export interface SaveFactoryEditRequest {
+  factory_id: string;
+  factory_name: string;
+  classification_id: string;
+  company_id: string;
+  user_id: string;
+}
+
+export interface FactoryDetails {
+  factory_id: string;
+  company_id: string;
+  company_name: string;
+  classification_id: string;
+  classification_name: string;
+}
+
+/** A step of the factory's classification. */
+export interface ClassificationProcessRow {
+  step_no: number | string;
+  process_type_id: string;
+  process_type_name: string;
+  master_id: string;
+}
+
+export interface FactoryCompartmentRow {
+  factory_compartment_name: string;
+}
+
+export interface FactoryIngredientRow {
+  factory_id?: string;
+  ingredient_sku: string;
+  ingredient_name: string;
+  ingredients_unit: string;
+  substantial_type: string;
+  machine_id: string;
+  machine_name: string;
+  machine_capacity: number | string;
+  machine_capacity_unit: string;
+  remaining_weight: number | string;
+  min_additional_weight?: number | string;
+  max_additional_weight?: number | string;
+}
+
+export interface SaveFactoryIngredientRequest {
+  factory_id: string;
+  ingredient_name: string;
+  ingredient_sku: string;
+  substantial_type: string;
+  machine_id: string;
+  ingredients_unit: string;
+  action: 'ADD' | 'EDIT';
+  user_id: string;
+}
+
 export const FactoryService = {
+  getFactoryClassification<T = { classification_id: string; classification_name: string }>(): Answer<ListEnvelope<T>> {
+    return main.get('/manufacture/master/getfactoryclassification');
+  },
+  saveFactory(body: SaveFactoryCreateRequest | SaveFactoryEditRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/savefactory', body);
+  },
+  getFactoryDetails<T = FactoryDetails>(factoryId: QueryArg): Answer<Envelope<T>> {
+    return main.get(`/manufacture/master/getfactorydetails${query([['factory_id', factoryId]])}`);
+  },
+  duplicateFactory(body: { factory_id: string; new_factory_name: string; user_id: string }): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/duplicatefactory', body);
+  },
+  getClassificationFactoryDetails<T = ClassificationProcessRow>(classificationId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getclassificationfactorydetails${query([['classification_id', classificationId]])}`, { params: toPageParams(paging) });
+  },
+  getCompartmentByFactory<T = FactoryCompartmentRow>(factoryId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getcompartmentbyfactory${query([['factory_id', factoryId]])}`, { params: toPageParams(paging) });
+  },
+  syncFactoryCompartment(body: { factory_id: string; factory_classification_id: string }): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/synccompartmentfromfc', body);
+  },
+  saveFactoryIngredient(body: SaveFactoryIngredientRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/savefactoryingredient', body);
+  },
+  deleteFactoryIngredients(body: { factory_id: string; ingredient_sku: string }): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/deletefactoryingredient', body);
+  },
   getCompartmentByFC<T = FcCompartmentRow>(classificationId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getcompartmentbyfc${query([['factory_classification_id', classificationId]])}`, { params: toPageParams(paging) });
   },
@@ -29,6 +119,9 @@ export const FactoryService = {
   },
   getFactories<T = Row>(keyword: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getfactories${query([['keyword', keyword]])}`, { params: toPageParams(paging) });
+  },
+  getFactoriesByCompany<T = Row>(companyId: QueryArg, keyword: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getfactoriesbycompany${query([['company_id', companyId], ['keyword', keyword]])}`, { params: toPageParams(paging) });
   },
   getFactoryIngredients<T = Row>(factoryId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getfactoryingredients${query([['factory_id', factoryId]])}`, { params: toPageParams(paging) });

@@ -1,13 +1,69 @@
 // HPLC settings and column mapping (main backend).
 import { MAIN_BACKEND_URL } from '../http/serviceUrls.ts';
 import { serviceClient } from './clients.ts';
-import type { Answer, ListEnvelope, Row } from './envelope.ts';
+import type { Answer, Envelope, ListEnvelope, MessageEnvelope } from './envelope.ts';
 import { type Paging, type QueryArg, query, toPageParams } from './paging.ts';
 
 const main = serviceClient(MAIN_BACKEND_URL);
 
+/** The fields of the add and edit pages; the add page sends them as entered. */
+export interface HplcSettingFields {
+  fixed_column_length: number | string;
+  total_column_available: number | string;
+  total_variation_column_type: number | string;
+  total_pump: number | string;
+  total_detector: number | string;
+  /** "LEFT" or "RIGHT". */
+  barcode_positions: string;
+  gap_barcode_cm: number | string;
+}
+
+export interface HplcSetting extends HplcSettingFields {
+  factory_classification_id?: string;
+  process_type_id?: string;
+}
+
+export interface SaveHplcSettingRequest extends HplcSettingFields {
+  factory_classification_id: string;
+  user_id: string;
+}
+
+export interface EditHplcSettingRequest extends HplcSettingFields {
+  factory_classification_id: string;
+  process_type_id: string;
+  user_id: string;
+}
+
+/** The encoder coordinates of one column position. */
+export interface HplcColumnPosition {
+  order_num: number;
+  /** The column's letter. */
+  column_num: string;
+  analyze_coordinate_position: number;
+  cleaning_coordinate_position: number;
+  factory_classification_id: string;
+}
+
 export const HplcSettingService = {
-  getHPLCSettingByID<T = Row>(classificationId: QueryArg, keyword: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+  /** `data`: the classification's setting, or null when it has none. */
+  getHPLCSettingByID<T = HplcSetting>(classificationId: QueryArg, keyword: QueryArg, paging?: Paging): Answer<Envelope<T | null>> {
     return main.get(`/manufacture/master/gethplcsettingbyid${query([['factory_classification_id', classificationId], ['keyword', keyword]])}`, { params: toPageParams(paging) });
+  },
+  /** `data` is the message text. */
+  saveHPLCSetting(body: SaveHplcSettingRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/savehplcsetting', body);
+  },
+  editHPLCSetting(body: EditHplcSettingRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/edithplcsetting', body);
+  },
+  getColumnHPLCMappingPositions<T = HplcColumnPosition>(classificationId: QueryArg): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getcolumnhplcmappingpositions${query([['factory_classification_id', classificationId]])}`);
+  },
+  /** The first save of a layout. */
+  addColumnHPLCMappingPositions(body: HplcColumnPosition[]): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/addcolumnhplcmappingposition', body);
+  },
+  updateColumnHPLCMappingPositions(body: HplcColumnPosition[]): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/updatecolumnhplcmappingposition', body);
   },
 };

@@ -191,6 +191,39 @@ export interface SaveErrorHandlingMechanismRequest {
   user_id: string;
 }
 
+/** A module that runs before another (the level board's dependencies). */
+export interface PrevInstruction {
+  instruction_id?: string;
+  /** The group boards name the previous module here too. */
+  prev_instruction_id?: string;
+  default_step_no?: string | number;
+  description?: string;
+}
+
+/** A module that runs after another: `next_instruction_id` follows `instruction_id`. */
+export interface NextInstruction {
+  instruction_id?: string;
+  next_instruction_id?: string;
+  default_step_no?: string | number;
+  description?: string;
+}
+
+/** A module that may run before another, ticked when it does. */
+export interface AllowedPrevInstruction {
+  instruction_id: string;
+  default_step_no?: string | number;
+  description?: string;
+  is_checked_prev: boolean;
+}
+
+export interface EditPrevInstructionRequest {
+  factory_classification_id: string;
+  instruction_id: string;
+  /** The whole allowed list with its flags. */
+  prev_mappings: AllowedPrevInstruction[];
+  user_id: string;
+}
+
 export const InstructionArduinoService = {
   /** The service pick list; the path ends in a bare "?". */
   getService<T = ServiceChoice>(): Answer<ListEnvelope<T>> {
@@ -258,5 +291,17 @@ export const InstructionArduinoService = {
   /** One path, two bodies: the chosen steps, or one new mechanism. */
   saveInstructionForErrorHandling(body: SaveErrorHandlingChoiceRequest | SaveErrorHandlingMechanismRequest): Answer<MessageEnvelope> {
     return main.post('/manufacture/master/saveinstructionforerrorhandling', body);
+  },
+  getPrevInstructionArduino<T = PrevInstruction>(classificationId: QueryArg, instructionId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getprevinstructionarduino${query([['factory_classification_id', classificationId], ['instruction_id', instructionId]])}`, { params: toPageParams(paging) });
+  },
+  getNextInstructionArduino<T = NextInstruction>(classificationId: QueryArg, instructionId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getnextinstructionarduino${query([['factory_classification_id', classificationId], ['instruction_id', instructionId]])}`, { params: toPageParams(paging) });
+  },
+  getAllowedPrevInstructionArduino<T = AllowedPrevInstruction>(classificationId: QueryArg, instructionId: QueryArg): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getallowedprevinstructionarduinos${query([['factory_classification_id', classificationId], ['instruction_id', instructionId]])}`);
+  },
+  editPrevInstructionArduino(body: EditPrevInstructionRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/editprevinstructionarduino', body);
   },
 };

@@ -3,6 +3,7 @@ import { MAIN_BACKEND_URL } from '../http/serviceUrls.ts';
 import { serviceClient } from './clients.ts';
 import type { Answer, ListEnvelope, MessageEnvelope, Row } from './envelope.ts';
 import { type Paging, type QueryArg, query, toPageParams } from './paging.ts';
+import type { AllowedPrevInstruction, NextInstruction, PrevInstruction } from './InstructionArduinoService.ts';
 
 const main = serviceClient(MAIN_BACKEND_URL);
 
@@ -96,6 +97,56 @@ export interface EditModuleOrderRequest {
   user_id: string;
 }
 
+/** One module on a level, as the level reads give it. */
+export interface ModuleLevelItem {
+  default_step_no?: string | number;
+  module_name?: string;
+  instruction_id?: string;
+  process_type_id?: string;
+  process_type_name?: string;
+}
+
+/** A level of a level board: its number, its name (may be empty) and its modules in order. */
+export interface ModuleLevel {
+  level?: number | string;
+  module_name?: string;
+  items?: ModuleLevelItem[];
+}
+
+/** A level as a save sends it: its position on the board (from 1) and its modules in order. */
+export interface SavedModuleLevel {
+  level: number;
+  items: { default_step_no: string | number; module_name: string; instruction_id: string }[];
+}
+
+export interface SaveModuleLevelRequest {
+  factory_classification_id: string;
+  datas: SavedModuleLevel[];
+  user_id: string;
+}
+
+export interface SaveGroupModuleLevelRequest extends SaveModuleLevelRequest {
+  group_id: string;
+}
+
+export interface EditPrevInstructionByGroupRequest {
+  factory_classification_id: string;
+  group_id: string;
+  instruction_id: string;
+  prev_mappings: AllowedPrevInstruction[];
+  user_id: string;
+}
+
+/** Removes one previous-instruction link of a group member. */
+export interface DeletePrevInstructionByGroupRequest {
+  factory_classification_id: string;
+  group_id: string;
+  prev_instruction_id: string;
+  /** The member shown. */
+  next_instruction_id: string;
+  user_id: string;
+}
+
 export const InstructionModuleService = {
   getInstructionModules<T = Row>(classificationId: QueryArg, keyword: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getinstructionmodules${query([['factory_classification_id', classificationId], ['keyword', keyword]])}`, { params: toPageParams(paging) });
@@ -126,5 +177,30 @@ export const InstructionModuleService = {
   },
   generateModuleTesting(body: GenerateModuleTestingRequest | GenerateMachineTestingRequest): Answer<MessageEnvelope> {
     return main.post('/manufacture/master/generatemoduletesting', body);
+  },
+  saveModuleLevel(body: SaveModuleLevelRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/savemodulelevel', body);
+  },
+  getGroupModuleLevel<T = ModuleLevel>(classificationId: QueryArg, groupId: QueryArg): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getgroupmodulelevel${query([['factory_classification_id', classificationId], ['group_id', groupId]])}`);
+  },
+  saveGroupModuleLevel(body: SaveGroupModuleLevelRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/savegroupmodulelevel', body);
+  },
+  getPrevInstructionArduinoByGroup<T = PrevInstruction>(classificationId: QueryArg, groupId: QueryArg, instructionId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getprevinstructionarduinobygroup${query([['factory_classification_id', classificationId], ['group_id', groupId], ['instruction_id', instructionId]])}`, { params: toPageParams(paging) });
+  },
+  getNextInstructionArduinoByGroup<T = NextInstruction>(classificationId: QueryArg, groupId: QueryArg, instructionId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getnextinstructionarduinobygroup${query([['factory_classification_id', classificationId], ['group_id', groupId], ['instruction_id', instructionId]])}`, { params: toPageParams(paging) });
+  },
+  getAllowedPrevInstructionArduinoByGroup<T = AllowedPrevInstruction>(classificationId: QueryArg, groupId: QueryArg, instructionId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getallowedprevinstructionarduinobygroup${query([['factory_classification_id', classificationId], ['group_id', groupId], ['instruction_id', instructionId]])}`, { params: toPageParams(paging) });
+  },
+  editPrevInstructionArduinoByGroup(body: EditPrevInstructionByGroupRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/editprevinstructionarduinobygroup', body);
+  },
+  /** Provisional path: to be confirmed with the main backend. */
+  deletePrevInstructionArduinoByGroup(body: DeletePrevInstructionByGroupRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/deleteprevinstructionarduinobygroup', body);
   },
 };

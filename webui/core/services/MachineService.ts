@@ -1,13 +1,11 @@
 // Machines, positions, RFID, dispensers, machine types, machine-Arduino links, barcodes (main backend; device core).
 import { DEVICE_CORE_URL, MAIN_BACKEND_URL } from '../http/serviceUrls.ts';
 import { serviceClient } from './clients.ts';
-import type { Answer, ListEnvelope, MessageEnvelope, Row } from './envelope.ts';
+import type { Answer, Envelope, ErrorPart, ListEnvelope, MessageEnvelope, Row } from './envelope.ts';
 import { type Paging, type QueryArg, query, toPageParams } from './paging.ts';
 
 const main = serviceClient(MAIN_BACKEND_URL);
 const core = serviceClient(DEVICE_CORE_URL);
-// Clients whose methods come with the screens that call them.
-void core;
 
 /** A machine allowed for (or offered to) a classification's process step. */
 export interface ClassificationMachineRow {
@@ -25,7 +23,98 @@ export interface SaveMachineMapFCRequest {
   user_id: string;
 }
 
+/** A machine as the machine screens read it; `machine_type` is the type's name. */
+export interface Machine {
+  machine_id: string;
+  machine_name: string;
+  process_type_id: string;
+  process_type_name?: string;
+  machine_type: string;
+  machine_capacity: number | string;
+  machine_capacity_unit: string;
+  machine_spec: string;
+  machine_detail: string;
+  schedule_calibrate_repeat_month: number | string;
+  active_yn?: string;
+  status?: string;
+  barcode?: string;
+  barcode_image_base64?: string;
+}
+
+export interface SaveMachineRequest {
+  machine_name: string;
+  machine_type: string;
+  machine_capacity: number;
+  machine_capacity_unit: string;
+  machine_detail: string;
+  machine_spec: string;
+  process_type_id: string;
+  /** Whole months. */
+  schedule_calibrate_repeat_month: number;
+  user_id: string;
+  /** A change also names the machine and the working factory. */
+  machine_id?: string;
+  factory_id?: string;
+  factory_classification_id?: string;
+}
+
+export interface SetMachineInactiveRequest {
+  machine_id: string;
+  user_id: string;
+  inactive_reason: string;
+}
+
+export interface SetMachineActiveRequest {
+  machine_id: string;
+  user_id: string;
+}
+
+/** The barcode answer carries the label at its top level, beside the envelope's `error`. */
+export interface BarcodeAnswer {
+  error: ErrorPart;
+  barcode?: string;
+  barcode_image_base64?: string;
+}
+
+/** One machine of the working factory and of one type, in position order. */
+export interface MachinePosition {
+  machine_id: string;
+  machine_name: string;
+  rf_id_value?: string;
+  position_no?: number | string;
+}
+
+export interface SaveMachinePositionRequest {
+  factory_id: string;
+  machine_type: string;
+  machine_ids: string[];
+  position_nos: number[];
+  user_id: string;
+}
+
+export interface RfidRequest {
+  factory_id: string;
+  machine_id: string;
+  user_id: string;
+}
+
+export interface SaveRfidRequest extends RfidRequest {
+  rf_id_value: string;
+}
+
+/** A dispenser a factory ingredient may be put in. */
+export interface DispenserRow {
+  machine_id: string;
+  machine_name: string;
+  machine_capacity: number | string;
+  machine_capacity_unit: string;
+}
+
 export const MachineService = {
+  /** Free dispensers of the factory plus `machineId` (the ingredient's own; "" for a new one). */
+  getDispensersForFactoryIngredient<T = DispenserRow>(factoryId: QueryArg, machineId: QueryArg): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getdispensersforfactoryingredient${query([['factory_id', factoryId], ['machine_id', machineId]])}`);
+  },
   getMachineMapFC<T = ClassificationMachineRow>(classificationId: QueryArg, keyword: QueryArg, processTypeId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getmachinemapfc${query([['factory_classification_id', classificationId], ['keyword', keyword], ['process_type_id', processTypeId]])}`, { params: toPageParams(paging) });
   },
@@ -35,10 +124,45 @@ export const MachineService = {
   saveMachineMapFC(body: SaveMachineMapFCRequest): Answer<MessageEnvelope> {
     return main.post('/manufacture/master/savemachinemapfc', body);
   },
+  getMachineFactoryDetails<T = Machine>(keyword: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get('/manufacture/master/getmachinefactorydetails', { params: toPageParams({ ...paging, keyword: String(keyword) }) });
+  },
+  getMachineByID<T = Machine>(machineId: QueryArg): Answer<Envelope<T>> {
+    return main.get(`/manufacture/master/getmachinesbyid${query([['machine_id', machineId]])}`);
+  },
+  saveMachine(body: SaveMachineRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/savemachine', body);
+  },
+  setMachineInactive(body: SetMachineInactiveRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/inactivemachine', body);
+  },
+  setMachineActive(body: SetMachineActiveRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/activemachine', body);
+  },
+  getBarcodeMachine(body: { machine_id: string }): Answer<BarcodeAnswer> {
+    return main.post('/manufacture/master/generate-machine-barcode', body);
+  },
+  getMachinesPosition<T = MachinePosition>(factoryId: QueryArg, machineType: QueryArg): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getmachinesposition${query([['factory_id', factoryId], ['machine_type', machineType]])}`);
+  },
+  saveMachinePosition(body: SaveMachinePositionRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/updatemachinesposition', body);
+  },
+  /** The tag itself arrives later, as an RFID event on the device core's channel. */
+  scanRFIDValue(body: RfidRequest): Answer<MessageEnvelope> {
+    return core.post('/manufacture/server/core/main/rfidreader', body);
+  },
+  saveRFIDValue(body: SaveRfidRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/updaterfidvalue', body);
+  },
   getMachineTypes<T = Row>(): Answer<ListEnvelope<T>> {
     return main.get('/manufacture/master/getmachinetypes');
   },
   getMachinesForModuleTesting<T = Row>(factoryClassificationId: QueryArg, keyword: QueryArg, processTypeId: QueryArg, checkActive: QueryArg, role: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getmachinesformoduletesting${query([['factory_classification_id', factoryClassificationId], ['keyword', keyword], ['process_type_id', processTypeId], ['check_active', checkActive], ['role', role]])}`, { params: toPageParams(paging) });
+  },
+  /** The working factory's machines of one process type (a procedure's machine choice). */
+  getMachineByProcessTypeID<T = { machine_id: string; machine_name: string }>(factoryId: QueryArg, processTypeId: QueryArg): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getmachinebyprocesstypeid${query([['factory_id', factoryId], ['process_type_id', processTypeId]])}`);
   },
 };

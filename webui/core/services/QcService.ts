@@ -7,8 +7,6 @@ import { type Paging, type QueryArg, query, toPageParams } from './paging.ts';
 const main = serviceClient(MAIN_BACKEND_URL);
 const core = serviceClient(DEVICE_CORE_URL);
 const instrument = serviceClient(INSTRUMENT_URL);
-// Clients whose methods come with the screens that call them.
-void instrument;
 
 export interface ErrorNotification {
   id?: string | number;
@@ -48,7 +46,140 @@ export interface SyncParamsRequest {
   user_id: string;
 }
 
+/** A device command of the set-up pages; fields in this order. */
+export interface SupportCommand {
+  factory_id: string;
+  factory_classification_id: string;
+  process_type_id: string;
+  /** The positions addressed; empty for the instrument as a whole. */
+  position_id: (string | number)[];
+  purpose: string;
+  objective: string;
+  user_id: string;
+}
+
+/** The working factory of an auto-sampling call, sent first and in this order. */
+export interface WorkingIds {
+  company_id: QueryArg;
+  factory_classification_id: QueryArg;
+  factory_id: QueryArg;
+}
+
+const workingIds = (ids: WorkingIds): [string, QueryArg][] => [
+  ['company_id', ids.company_id],
+  ['factory_classification_id', ids.factory_classification_id],
+  ['factory_id', ids.factory_id],
+];
+
+/** One peak of an injection's chromatogram. */
+export interface Peak {
+  peak_id?: string | number | null;
+  sample_area?: string | number | null;
+  sample_retention?: string | number | null;
+  sample_ntp?: string | number | null;
+  sample_tailing?: string | number | null;
+  /** "INRANGE" or "OUTRANGE". */
+  peak_status?: string | null;
+  rt_status?: string | null;
+}
+
+/** One injection of a run order (`getPeakData`). */
+export interface Injection {
+  inject_id?: string | number | null;
+  file_name?: string | null;
+  peak_data?: Peak[] | null;
+}
+
+/** The RSD of the standard or sample injections (`getResultStandard`, `getResultSample`). */
+export interface RsdResult {
+  avg_sample_area?: number | string | null;
+  stdev_sample_area?: number | string | null;
+  rsd_sample_area?: number | string | null;
+  avg_sample_retention?: number | string | null;
+  stdev_sample_retention?: number | string | null;
+  rsd_sample_retention?: number | string | null;
+}
+
+/** Body of the two RSD calculations, fields in this order. */
+export interface RsdRequest extends WorkingIds {
+  analysis_id: QueryArg;
+  analysis_type: QueryArg;
+  solution_analysis_type: QueryArg;
+  purpose_of_injection: QueryArg;
+  user_id: QueryArg;
+}
+
+export interface EquationRequest extends WorkingIds {
+  analysis_id: QueryArg;
+  user_id: QueryArg;
+}
+
+/** `data` of `getHistoryLastCalculateEquation`: the last evaluation of a run order and its variables. */
+export interface LastCalculation {
+  data?: {
+    analysis_id?: string | null;
+    group_order_num?: string | number | null;
+    template_id?: string | null;
+    equation_id?: string | null;
+    equation?: string | null;
+    calculated_at?: string | null;
+    user_id?: string | null;
+    result?: string | number | null;
+  } | null;
+  variable_mappings?: {
+    variable?: string | null;
+    variable_description?: string | null;
+    variable_label_id?: string | null;
+    variable_label_name?: string | null;
+    variable_value?: string | number | null;
+  }[] | null;
+}
+
+const AUTOSAMPLING = '/manufacture/server/services/autosampling';
+
 export const QcService = {
+  /** The injections of one run order with their peaks. */
+  getPeakData<T = Injection>(ids: WorkingIds, groupOrderNum: QueryArg, analysisId: QueryArg, purposeOfInjection: QueryArg): Answer<ListEnvelope<T>> {
+    return instrument.get(
+      `${AUTOSAMPLING}/showpeakdata${query([...workingIds(ids), ['group_order_num', groupOrderNum], ['analysis_id', analysisId], ['purpose_of_injection', purposeOfInjection]])}`,
+    );
+  },
+  calculateStandardRSD(body: RsdRequest): Answer<MessageEnvelope> {
+    return instrument.post(`${AUTOSAMPLING}/calculatestandardrsd`, body);
+  },
+  getResultStandard<T = RsdResult>(ids: WorkingIds, analysisId: QueryArg, analysisType: QueryArg, purposeOfInjection: QueryArg, solutionAnalysisType: QueryArg): Answer<ListEnvelope<T>> {
+    return instrument.get(
+      `${AUTOSAMPLING}/getrsdresultstandard${query([...workingIds(ids), ['analysis_id', analysisId], ['analysis_type', analysisType], ['purpose_of_injection', purposeOfInjection], ['solution_analysis_type', solutionAnalysisType]])}`,
+    );
+  },
+  /** The final report: the answer is the PDF file itself. */
+  downloadPDF(ids: WorkingIds, analysisId: QueryArg, analysisType: QueryArg, purposeOfInjection: QueryArg): Answer<ArrayBuffer> {
+    return instrument.get(
+      `${AUTOSAMPLING}/getfinalpdf${query([...workingIds(ids), ['analysis_id', analysisId], ['analysis_type', analysisType], ['purpose_of_injection', purposeOfInjection]])}`,
+      { responseType: 'arraybuffer' },
+    );
+  },
+  calculateSampleRSD(body: RsdRequest): Answer<MessageEnvelope> {
+    return instrument.post(`${AUTOSAMPLING}/calculatesamplersd`, body);
+  },
+  getResultSample<T = RsdResult>(ids: WorkingIds, analysisId: QueryArg, analysisType: QueryArg, solutionAnalysisType: QueryArg, purposeOfInjection: QueryArg): Answer<ListEnvelope<T>> {
+    return instrument.get(
+      `${AUTOSAMPLING}/getrsdresultsample${query([...workingIds(ids), ['analysis_id', analysisId], ['analysis_type', analysisType], ['solution_analysis_type', solutionAnalysisType], ['purpose_of_injection', purposeOfInjection]])}`,
+    );
+  },
+  /** Evaluates the template's test equation for every sample of the analysis (main backend). */
+  calculateEquation(body: EquationRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/calculateequation', body);
+  },
+  getHistoryLastCalculateEquation<T = LastCalculation>(ids: WorkingIds, analysisId: QueryArg, groupOrderNum: QueryArg): Answer<Envelope<T>> {
+    return main.get(
+      `/manufacture/master/gethistorylastcalculateequation${query([...workingIds(ids), ['analysis_id', analysisId], ['group_order_num', groupOrderNum]])}`,
+    );
+  },
+  /** The answer's content is not read: a resolved call is a sent command. */
+  postSamplingOstrikToCore(body: SupportCommand): Answer<unknown> {
+    return core.post('/manufacture/server/core/main/supportmechanism', body);
+  },
   getDissolutionMixerType<T = Row>(): Answer<ListEnvelope<T>> {
     return main.get('/manufacture/getdissolutionmixertype');
   },

@@ -55,6 +55,10 @@ export const SolventService = {
   getSolventByID<T = Row>(solventId: QueryArg): Answer<Envelope<T>> {
     return main.get(`/manufacture/master/getsolventbyid${query([['solvent_id', solventId]])}`);
   },
+  /** The pick list of a container's solvent, led by the row's current solvent (empty when none). */
+  getSolventListFiltered<T = Row>(solventId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getmsolventbyid${query([['solvent_id', solventId]])}`, { params: toPageParams(paging) });
+  },
   getSolventClassification<T = Row>(keyword: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getsolventclassification${query([['keyword', keyword]], true)}`, { params: toPageParams(paging) });
   },

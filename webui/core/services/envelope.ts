@@ -88,8 +88,12 @@ export interface ListTexts {
   successFromMessage?: boolean;
 }
 
-/** Where the rows and the total sit: the envelope itself, `data.datas`/`data.total`, or `error.message`. */
-export type ListShape = 'data' | 'datas' | 'errorMessage';
+/**
+ * Where the rows and the total sit: the envelope itself, `data.datas`/`data.total`, `error.message`,
+ * or where a function finds them in the answer (a list that comes in several shapes); the total
+ * is then `count`, else the number of rows.
+ */
+export type ListShape = 'data' | 'datas' | 'errorMessage' | ((body: Record<string, unknown> | null) => unknown);
 
 export type ListOutcome = 'ok' | 'serverError' | 'notFound' | 'network';
 
@@ -110,7 +114,10 @@ export interface ListRead<T> {
 function rowsAndTotal<T>(body: Record<string, unknown> | null, shape: ListShape): { rows: T[]; total: number } {
   let rows: unknown;
   let total: unknown;
-  if (shape === 'datas') {
+  if (typeof shape === 'function') {
+    rows = shape(body);
+    total = body?.count;
+  } else if (shape === 'datas') {
     const inner = asRecord(body?.data);
     rows = inner?.datas;
     total = inner?.total;
@@ -175,6 +182,8 @@ export interface OneTexts {
    * answer reads as ok, `value` may be missing, and `message` carries `error.message`.
    */
   anyCode?: boolean;
+  /** A failing answer explains itself in `data` (a text) rather than `error.message`. */
+  failureFrom?: 'data' | 'error';
 }
 
 export type OneRead<T> =
@@ -195,7 +204,7 @@ export async function readOne<T>(call: Promise<AxiosResponse<unknown>>, texts: O
     if (texts.notFound !== undefined && (count === 0 || count === '0')) {
       return { ok: false, reason: 'server', message: '', notice: notice(texts.notFoundAsError ? 'error' : 'success', texts.notFound), body };
     }
-    const message = errorMessage(body);
+    const message = texts.failureFrom === 'data' ? textOf(asRecord(body)?.data) : errorMessage(body);
     // A failing answer may explain itself in `data` (the syntax check's suggestions).
     return { ok: false, reason: 'server', message, notice: notice('error', message || texts.serverError), body, data: asRecord(body)?.data };
   }
@@ -237,6 +246,10 @@ export interface WriteTexts {
   successFrom?: 'data' | 'none';
   /** The code that means success: 0, except the operator's password reset (200). */
   successCode?: number;
+  /** A save that counts only when `data` is also this text (the sensor mappings' "SUCCESS"). */
+  successData?: string;
+  /** An answer whose `error.status` is true has failed whatever its code (the operator's password reset). */
+  statusTrueFails?: boolean;
 }
 
 export interface WriteResult {
@@ -259,7 +272,8 @@ export async function writeResult(call: Promise<AxiosResponse<unknown>>, texts: 
     return { ok: false, reason: 'network', text, notice: notice('error', text), failure };
   }
   const data = textOf(asRecord(body)?.data);
-  if (errorCode(body) === (texts.successCode ?? 0)) {
+  const refused = texts.statusTrueFails === true && asRecord(asRecord(body)?.error)?.status === true;
+  if (errorCode(body) === (texts.successCode ?? 0) && !refused && (texts.successData === undefined || data === texts.successData)) {
     const text = (texts.successFrom === 'none' ? '' : data) || texts.success || '';
     return { ok: true, text, notice: notice('success', text), body };
   }
@@ -273,6 +287,86 @@ export async function writeResult(call: Promise<AxiosResponse<unknown>>, texts: 
           : errorMessage(body);
   const text = own || texts.serverError || '';
   return { ok: false, reason: 'server', text, notice: notice('error', text), body };
+}
+
+// ---- writes answered row by row ----
+
+/**
+ * Where the per-row results sit and what marks one failed: 'list' is a list (the body itself or
+ * its `data`) of results with their own `error.code`; 'results' is the body's `results`, whose
+ * failed items carry `error.status` true.
+ */
+export type RowResultsForm = 'list' | 'results';
+
+export interface RowResult {
+  ok: boolean;
+  /** The item's `error.message` ("" when none). */
+  message: string;
+  /** The item's `position_id`, when it names one. */
+  position?: string;
+}
+
+export type RowResultsRead =
+  | { outcome: 'done'; results: RowResult[] }
+  /** At least one row failed; `results` holds every row's result in order. */
+  | { outcome: 'partial'; results: RowResult[] }
+  /** No list of results: `message` is the answer's `error.message` ("" when none). */
+  | { outcome: 'malformed'; message: string; body: unknown }
+  | { outcome: 'network'; failure: unknown };
+
+function rowResult(item: unknown, form: RowResultsForm): RowResult {
+  const error = asRecord(asRecord(item)?.error);
+  const failed = form === 'results' ? error?.status === true || error?.status === 'true' : errorCode(item) !== 0;
+  const message = typeof error?.message === 'string' ? error.message : '';
+  const position = asRecord(item)?.position_id;
+  return { ok: !failed, message, ...(typeof position === 'string' || typeof position === 'number' ? { position: String(position) } : {}) };
+}
+
+/** Reads a write whose answer reports each row on its own; done only when every row is. */
+export async function readRowResults(call: Promise<AxiosResponse<unknown>>, form: RowResultsForm): Promise<RowResultsRead> {
+  let body: unknown;
+  try {
+    body = (await call).data;
+  } catch (failure) {
+    return { outcome: 'network', failure };
+  }
+  const record = asRecord(body);
+  const list = form === 'results' ? record?.results : Array.isArray(body) ? body : record?.data;
+  if (!Array.isArray(list)) return { outcome: 'malformed', message: errorMessage(body), body };
+  const results = list.map((item) => rowResult(item, form));
+  return { outcome: results.every((r) => r.ok) ? 'done' : 'partial', results };
+}
+
+// ---- a file answer ----
+
+export type FileRead = { ok: true; bytes: Uint8Array } | { ok: false; reason: 'network' | 'content'; failure?: unknown };
+
+function bytesOf(body: unknown): Uint8Array | null {
+  // By tag, not `instanceof`: the buffer may come from another realm (a frame, the test DOM).
+  if (Object.prototype.toString.call(body) === '[object ArrayBuffer]') return new Uint8Array(body as ArrayBuffer);
+  if (ArrayBuffer.isView(body)) return new Uint8Array(body.buffer, body.byteOffset, body.byteLength);
+  return null;
+}
+
+/**
+ * Reads an answer that is a file itself (received as bytes): it counts only when it came with a
+ * success status and starts with the file kind's `signature` ("%PDF-"), so an error envelope or
+ * an error page is never taken for the file.
+ */
+export async function readFile(call: Promise<AxiosResponse<unknown>>, signature: string): Promise<FileRead> {
+  let answer: AxiosResponse<unknown>;
+  try {
+    answer = await call;
+  } catch (failure) {
+    return { ok: false, reason: 'network', failure };
+  }
+  const bytes = bytesOf(answer.data);
+  const status = typeof answer.status === 'number' ? answer.status : 200;
+  if (!bytes || status < 200 || status > 299 || bytes.length < signature.length) return { ok: false, reason: 'content' };
+  for (let i = 0; i < signature.length; i++) {
+    if (bytes[i] !== signature.charCodeAt(i)) return { ok: false, reason: 'content' };
+  }
+  return { ok: true, bytes };
 }
 
 /** A record whose fields are specified by the Part that owns it; known fields are typed where used. */

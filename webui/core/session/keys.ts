@@ -28,6 +28,8 @@ export const FactoryKey = {
 export const HandOverKey = {
   componentId: 'ComponentID',
   instructionId: 'InstructionID',
+  groupId: 'GroupID',
+  mappingId: 'MappingID',
   instructionArduinoDetailId: 'InstructionArduinoDetailID',
   formulaId: 'FormulaID',
   processTypeId: 'ProcessTypeID',
@@ -44,6 +46,14 @@ export const HandOverKey = {
   compartmentName: 'CompartmentName',
   machineArduinoId: 'MachineArduinoID',
   solventId: 'SolventID',
+  roleId: 'RoleID',
+  productId: 'ProductID',
+  userDetailId: 'UserDetailID',
+  /** A settings page's container position, read by its sensor-mapping pages. */
+  positionId: 'PositionID',
+  procedureId: 'ProcedureID',
+  ingredientId: 'IngredientID',
+  ingredientSku: 'IngredientSKU',
 } as const;
 
 type ValueOf<T> = T[keyof T];

@@ -1,18 +1,20 @@
-import { Box, CircularProgress, Modal, Typography } from '@mui/material';
+import { Box, Button, CircularProgress, Modal, Typography } from '@mui/material';
 
 export const DEFAULT_SPINNER_MESSAGE = 'Please wait while we process your request';
 
 export interface ModalSpinnerProps {
   open: boolean;
-  /** Such as "Loading Company..." */
+  /** Such as "Loading Company..."; "" with an empty `message` draws the spinner alone. */
   title: string;
   message?: string;
+  /** A way out of a long wait (such as "Cancel" while a reader is waited for). */
+  action?: { label: string; onClick(): void };
 }
 
 /** Blocks the page while a service call runs. */
-export function ModalSpinner({ open, title, message = DEFAULT_SPINNER_MESSAGE }: ModalSpinnerProps) {
+export function ModalSpinner({ open, title, message = DEFAULT_SPINNER_MESSAGE, action }: ModalSpinnerProps) {
   return (
-    <Modal open={open} aria-labelledby="modal-spinner-title" disableAutoFocus>
+    <Modal open={open} aria-labelledby={title ? 'modal-spinner-title' : undefined} disableAutoFocus>
       <Box
         role="status"
         sx={{
@@ -30,12 +32,23 @@ export function ModalSpinner({ open, title, message = DEFAULT_SPINNER_MESSAGE }:
         }}
       >
         <CircularProgress />
-        <Typography id="modal-spinner-title" variant="h6" sx={{ mt: 2 }}>
-          {title}
-        </Typography>
-        <Typography variant="body2" color="text.secondary">
-          {message}
-        </Typography>
+        {title && (
+          <Typography id="modal-spinner-title" variant="h6" sx={{ mt: 2 }}>
+            {title}
+          </Typography>
+        )}
+        {message && (
+          <Typography variant="body2" color="text.secondary">
+            {message}
+          </Typography>
+        )}
+        {action && (
+          <Box sx={{ mt: 2 }}>
+            <Button variant="outlined" onClick={action.onClick}>
+              {action.label}
+            </Button>
+          </Box>
+        )}
       </Box>
     </Modal>
   );

@@ -1,10 +1,11 @@
-import type { ReactNode } from 'react';
+import { Fragment, type ReactNode } from 'react';
 import {
   Paper,
   Table,
   TableBody,
   TableCell,
   TableContainer,
+  TableFooter,
   TableHead,
   TablePagination,
   TableRow,
@@ -47,6 +48,10 @@ export interface PagedTableProps<Row> {
   onSort?(key: string): void;
   /** Draw the pager (default true); tables that show every row leave it out. */
   pager?: boolean;
+  /** A row's unfolded content, drawn across all columns under it; null while folded. */
+  expanded?(row: Row, index: number): ReactNode;
+  /** Rows under the body (totals), drawn as given inside the table's footer. */
+  footer?: ReactNode;
 }
 
 export function PagedTable<Row>({
@@ -65,6 +70,8 @@ export function PagedTable<Row>({
   sort = null,
   onSort,
   pager = true,
+  expanded,
+  footer,
 }: PagedTableProps<Row>) {
   const showPager = pager && !(hidePagerWhenEmpty && rows.length === 0);
   return (
@@ -99,17 +106,28 @@ export function PagedTable<Row>({
             {rows.length === 0 && empty ? (
               <EmptyTableRow colSpan={columns.length} {...empty} />
             ) : (
-              rows.map((row, i) => (
-                <TableRow key={rowKey(row, i)} hover>
-                  {columns.map((c) => (
-                    <TableCell key={c.id} align={c.align}>
-                      {safeNode(c.render(row, i))}
-                    </TableCell>
-                  ))}
-                </TableRow>
-              ))
+              rows.map((row, i) => {
+                const unfolded = expanded?.(row, i);
+                return (
+                  <Fragment key={rowKey(row, i)}>
+                    <TableRow hover>
+                      {columns.map((c) => (
+                        <TableCell key={c.id} align={c.align}>
+                          {safeNode(c.render(row, i))}
+                        </TableCell>
+                      ))}
+                    </TableRow>
+                    {unfolded !== null && unfolded !== undefined && (
+                      <TableRow>
+                        <TableCell colSpan={columns.length}>{unfolded}</TableCell>
+                      </TableRow>
+                    )}
+                  </Fragment>
+                );
+              })
             )}
           </TableBody>
+          {footer && <TableFooter>{footer}</TableFooter>}
         </Table>
       </TableContainer>
       {showPager && (

@@ -1,4 +1,4 @@
-import type { ReactNode } from 'react';
+import { memo, type ReactNode } from 'react';
 import { Table, TableBody, TableCell, TableContainer, TableHead, TableRow } from '@mui/material';
 import { alpha } from '@mui/material/styles';
 import { safeNode } from './displayText.ts';
@@ -18,13 +18,20 @@ export interface RowsTableProps<Row> {
   empty?: ReactNode;
   /** Scrolls the rows within this height (px) under a fixed header. */
   maxHeight?: number;
+  /**
+   * Redraw only the rows that changed (a new row object, index or tone): long tables whose moves
+   * touch two rows. The columns must then be stable (memoised) and rows never changed in place.
+   */
+  memoRows?: boolean;
+  /** Column widths from the columns alone (`table-layout: fixed`): a changed row does not lay out every other one. */
+  fixedLayout?: boolean;
 }
 
 /** A small table of every row it is given, without paging: the detail tables of dialogs and cards. */
-export function RowsTable<Row>({ columns, rows, rowKey, label, rowTone, empty, maxHeight }: RowsTableProps<Row>) {
+export function RowsTable<Row>({ columns, rows, rowKey, label, rowTone, empty, maxHeight, memoRows = false, fixedLayout = false }: RowsTableProps<Row>) {
   return (
     <TableContainer sx={maxHeight !== undefined ? { maxHeight } : undefined}>
-      <Table size="small" aria-label={label} stickyHeader={maxHeight !== undefined}>
+      <Table size="small" aria-label={label} stickyHeader={maxHeight !== undefined} sx={fixedLayout ? { tableLayout: 'fixed' } : undefined}>
         <TableHead>
           <TableRow>
             {columns.map((c) => (
@@ -43,16 +50,8 @@ export function RowsTable<Row>({ columns, rows, rowKey, label, rowTone, empty, m
             </TableRow>
           ) : (
             rows.map((row, i) => {
-              const tone = rowTone?.(row, i);
-              return (
-                <TableRow key={rowKey(row, i)} data-tone={tone} sx={tone ? { '& > .MuiTableCell-root': { bgcolor: (t) => alpha(t.palette[tone].main, 0.1) } } : undefined}>
-                  {columns.map((c) => (
-                    <TableCell key={c.id} align={c.align}>
-                      {safeNode(c.render(row, i))}
-                    </TableCell>
-                  ))}
-                </TableRow>
-              );
+              const Drawn = memoRows ? MemoBodyRow : BodyRow;
+              return <Drawn key={rowKey(row, i)} row={row} index={i} columns={columns as readonly Column<unknown>[]} tone={rowTone?.(row, i)} />;
             })
           )}
         </TableBody>
@@ -60,3 +59,24 @@ export function RowsTable<Row>({ columns, rows, rowKey, label, rowTone, empty, m
     </TableContainer>
   );
 }
+
+interface BodyRowProps {
+  row: unknown;
+  index: number;
+  columns: readonly Column<unknown>[];
+  tone: RowTone | undefined;
+}
+
+function BodyRow({ row, index, columns, tone }: BodyRowProps) {
+  return (
+    <TableRow data-tone={tone} sx={tone ? { '& > .MuiTableCell-root': { bgcolor: (t) => alpha(t.palette[tone].main, 0.1) } } : undefined}>
+      {columns.map((c) => (
+        <TableCell key={c.id} align={c.align}>
+          {safeNode(c.render(row, index))}
+        </TableCell>
+      ))}
+    </TableRow>
+  );
+}
+
+const MemoBodyRow = memo(BodyRow);

@@ -1,6 +1,6 @@
 import { PagedTable, type PagedTableProps } from './PagedTable.tsx';
 
-export type StaticTableProps<Row> = Pick<PagedTableProps<Row>, 'columns' | 'rows' | 'rowKey' | 'empty' | 'size' | 'sort' | 'onSort'>;
+export type StaticTableProps<Row> = Pick<PagedTableProps<Row>, 'columns' | 'rows' | 'rowKey' | 'empty' | 'size' | 'sort' | 'onSort' | 'expanded' | 'footer'>;
 
 const none = () => undefined;
 

@@ -22,6 +22,8 @@ export interface ConfirmValue {
 
 export interface ConfirmRequest {
   title: string;
+  /** Above the intro, such as an "Important: ..." alert. */
+  note?: ReactNode;
   /** The line above the values, such as "You are about to delete the following company:". */
   intro?: ReactNode;
   values?: readonly ConfirmValue[];
@@ -94,6 +96,7 @@ export function ConfirmDialog({ controller }: { controller: ConfirmController })
         <>
           <DialogTitle>{r.title}</DialogTitle>
           <DialogContent>
+            {r.note && <Box sx={{ mb: 2 }}>{r.note}</Box>}
             {r.intro && <Typography sx={{ mb: 1 }}>{r.intro}</Typography>}
             {r.values?.map((v) => (
               <Box key={v.label} sx={{ mb: 0.5 }}>

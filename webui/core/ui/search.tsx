@@ -48,6 +48,8 @@ export interface SearchRowProps {
   upperCase?: boolean;
   searchLabel?: string;
   resetLabel?: string;
+  /** "Reset Search" as a text button named `resetLabel`, without a tooltip (the older screens' "RESET"). */
+  resetAsButton?: boolean;
   /** Controls on the right of the row, such as the add button. */
   actions?: ReactNode;
 }
@@ -62,6 +64,7 @@ export function SearchRow({
   upperCase = true,
   searchLabel = 'SEARCH',
   resetLabel = 'Reset Search',
+  resetAsButton = false,
   actions,
 }: SearchRowProps) {
   return (
@@ -91,11 +94,17 @@ export function SearchRow({
       <Button variant="contained" onClick={onSearch}>
         {searchLabel}
       </Button>
-      <Tooltip title={resetLabel}>
-        <IconButton onClick={onReset} aria-label={resetLabel}>
-          <RefreshIcon />
-        </IconButton>
-      </Tooltip>
+      {resetAsButton ? (
+        <Button variant="outlined" onClick={onReset}>
+          {resetLabel}
+        </Button>
+      ) : (
+        <Tooltip title={resetLabel}>
+          <IconButton onClick={onReset} aria-label={resetLabel}>
+            <RefreshIcon />
+          </IconButton>
+        </Tooltip>
+      )}
       {actions && <Box sx={{ flexGrow: 1, display: 'flex', justifyContent: 'flex-end', gap: 1 }}>{actions}</Box>}
     </Stack>
   );

@@ -1,6 +1,6 @@
 // Instruction modules as collapsible cards: the module list and the two hubs draw them. Each card
 // shows its heading, its chips and its steps; the screen gives each card its own buttons.
-import { useState, type ReactNode } from 'react';
+import { memo, useState, type ReactNode } from 'react';
 import {
   Box,
   Card,
@@ -14,6 +14,7 @@ import {
 import ExpandMoreIcon from '@mui/icons-material/ExpandMore';
 import { displayText } from '../../core/ui/displayText.ts';
 import type { Column } from '../../core/ui/PagedTable.tsx';
+import { useShownCount } from '../../core/ui/useShownCount.tsx';
 import { RowsTable } from '../../core/ui/RowsTable.tsx';
 
 export interface ModuleCardStep {
@@ -84,6 +85,8 @@ export function levelText(level: unknown): string {
 export const moduleKey = (m: ModuleCardRow) => displayText(m.instruction?.instruction_id, '');
 
 export function ModuleCards({ modules, empty, actions, noStepsText = 'No instruction details available.', showLevel = false, stepsView, openFor, emptyAction }: ModuleCardsProps) {
+  // Hundreds of cards are drawn a part at a time, so a new list shows at once.
+  const { count, sentinel } = useShownCount(modules);
   if (modules.length === 0) {
     return (
       <Box sx={{ textAlign: 'center', py: 6 }}>
@@ -99,7 +102,7 @@ export function ModuleCards({ modules, empty, actions, noStepsText = 'No instruc
   }
   return (
     <Stack spacing={2}>
-      {modules.map((m, i) => (
+      {modules.slice(0, count).map((m, i) => (
         <ModuleCard
           key={`${moduleKey(m)}-${i}`}
           module={m}
@@ -110,6 +113,7 @@ export function ModuleCards({ modules, empty, actions, noStepsText = 'No instruc
           open={openFor?.(m)}
         />
       ))}
+      {sentinel}
     </Stack>
   );
 }
@@ -128,7 +132,7 @@ export interface ModuleCardProps {
 }
 
 /** One module's card: heading, chips, and its steps behind the expand button. */
-export function ModuleCard({ module, actions, noStepsText = 'No instruction details available.', showLevel = false, handle, steps: stepsNode, open: held }: ModuleCardProps) {
+export const ModuleCard = memo(function ModuleCard({ module, actions, noStepsText = 'No instruction details available.', showLevel = false, handle, steps: stepsNode, open: held }: ModuleCardProps) {
   const [expanded, setOpen] = useState(false);
   const open = held === true || expanded;
   const head = module.instruction ?? ({} as ModuleCardRow['instruction']);
@@ -169,4 +173,4 @@ export function ModuleCard({ module, actions, noStepsText = 'No instruction deta
       </Collapse>
     </Card>
   );
-}
+});

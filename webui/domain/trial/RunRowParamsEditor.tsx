@@ -3,36 +3,17 @@
 // comes back as the trial's run rows.
 import { useEffect, useState } from 'react';
 import type { AxiosResponse } from 'axios';
-import {
-  Button,
-  Dialog,
-  DialogActions,
-  DialogContent,
-  DialogTitle,
-  IconButton,
-  Paper,
-  Table,
-  TableBody,
-  TableCell,
-  TableContainer,
-  TableHead,
-  TableRow,
-  Tooltip,
-  Typography,
-} from '@mui/material';
-import EditIcon from '@mui/icons-material/Edit';
 import type { Envelope } from '../../core/services/envelope.ts';
 import { readOne, writeResult } from '../../core/services/envelope.ts';
 import type { IndicatorEntry } from '../../core/services/indicatorEntry.ts';
 import type { TrialParams, TrialStateAnswer } from '../../core/services/InstructionArduinoService.ts';
-import { ConfirmDialog, useConfirm } from '../../core/ui/confirm.tsx';
 import { useDebouncedAction } from '../../core/ui/debounce.ts';
 import { fieldText } from '../../core/ui/displayText.ts';
 import { ModalSpinner } from '../../core/ui/ModalSpinner.tsx';
 import { useLatestRead } from '../../core/ui/useLatestRead.ts';
 import { notify } from '../../core/ui/notify.tsx';
-import { IndicatorEntryDialog } from './IndicatorEntryDialog.tsx';
-import { entriesOf, valueWithUnit, writeBack } from './indicatorRules.ts';
+import { entriesOf } from './indicatorRules.ts';
+import { ParamsListDialog } from './ParamsListDialog.tsx';
 
 /** The run row the editor is opened on. */
 export interface ParamsRow {
@@ -75,8 +56,6 @@ export function viewDataRows<R>(body: unknown): R[] | null {
 export function RunRowParamsEditor<R>({ row, variant, load, save, onRows, onClose }: RunRowParamsEditorProps<R>) {
   const [entries, setEntries] = useState<IndicatorEntry[]>([]);
   const [loading, setLoading] = useState(false);
-  const [editing, setEditing] = useState<IndicatorEntry | null>(null);
-  const confirm = useConfirm();
   const headerId = row?.header_id ?? '';
 
   const latest = useLatestRead();
@@ -97,7 +76,6 @@ export function RunRowParamsEditor<R>({ row, variant, load, save, onRows, onClos
   // Every opening loads the row's entries again: edits that were not saved are gone.
   useEffect(() => {
     setEntries([]);
-    setEditing(null);
     // A load still under way belongs to the previous opening.
     latest.begin();
     setLoading(false);
@@ -119,74 +97,22 @@ export function RunRowParamsEditor<R>({ row, variant, load, save, onRows, onClos
     onClose();
   };
 
-  const askSave = () =>
-    confirm.ask({
-      title: QUESTION[variant],
-      question: 'Are you sure?',
-      actionLabel: 'YES',
-      cancelLabel: 'NO',
-      // The question closes once answered; a failed save leaves the edited list in the dialog.
-      onConfirm: send,
-      onCancel: onClose,
-    });
-
   return (
     <>
-      <Dialog open={row !== null} onClose={onClose} maxWidth="md" fullWidth>
-        <DialogTitle>
-          EDIT INSTRUCTION PARAMS
-          <Typography variant="body2" color="text.secondary">
-            {fieldText(row?.text_in_print)}
-          </Typography>
-        </DialogTitle>
-        <DialogContent>
-          {variant === 'formula' && (
-            <Typography variant="subtitle1" sx={{ mb: 1, fontWeight: 600 }}>
-              Instruction Params
-            </Typography>
-          )}
-          <TableContainer component={Paper} variant="outlined">
-            <Table size="small" aria-label="Instruction Params">
-              <TableHead>
-                <TableRow>
-                  <TableCell>Indicator Key</TableCell>
-                  <TableCell>Indicator Value</TableCell>
-                  <TableCell>Action</TableCell>
-                </TableRow>
-              </TableHead>
-              <TableBody>
-                {entries.map((e) => (
-                  <TableRow key={e.indicator_key} data-indicator-key={e.indicator_key}>
-                    <TableCell>{e.indicator_key}</TableCell>
-                    <TableCell>{valueWithUnit(e)}</TableCell>
-                    <TableCell>
-                      <Tooltip title="Edit">
-                        <IconButton size="small" aria-label={`Edit ${e.indicator_key}`} onClick={() => setEditing(e)}>
-                          <EditIcon fontSize="small" />
-                        </IconButton>
-                      </Tooltip>
-                    </TableCell>
-                  </TableRow>
-                ))}
-              </TableBody>
-            </Table>
-          </TableContainer>
-        </DialogContent>
-        <DialogActions>
-          <Button variant="contained" onClick={askSave} disabled={loading}>
-            UPDATE
-          </Button>
-        </DialogActions>
-      </Dialog>
-      <IndicatorEntryDialog
-        entry={editing}
-        onCancel={() => setEditing(null)}
-        onSubmit={(edited) => {
-          setEntries((list) => writeBack(list, edited));
-          setEditing(null);
-        }}
+      <ParamsListDialog
+        open={row !== null}
+        title="EDIT INSTRUCTION PARAMS"
+        subtitle={fieldText(row?.text_in_print)}
+        heading={variant === 'formula' ? 'Instruction Params' : undefined}
+        entries={entries}
+        onEntries={setEntries}
+        question={QUESTION[variant]}
+        // The question closes once answered; a failed save leaves the edited list in the dialog.
+        save={send}
+        onDecline={onClose}
+        onClose={onClose}
+        busy={loading}
       />
-      <ConfirmDialog controller={confirm} />
       <ModalSpinner open={loading} title="Loading Instruction Params..." />
     </>
   );

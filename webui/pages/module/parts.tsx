@@ -1,7 +1,11 @@
 // Pieces the module screens share: the choices they read (process types, machine types, services),
 // how a choice reads, the header chips and the row above the header.
-import type { ReactNode } from 'react';
-import { Box, Chip, Stack, Typography } from '@mui/material';
+import { useEffect, useRef, type ReactNode } from 'react';
+import { Alert, Box, Chip, Stack, Typography } from '@mui/material';
+import type { DetailCardController } from '../../core/detail/useDetailCard.ts';
+import { useDetailForm, type DetailFormController } from '../../core/form/binding.ts';
+import type { FormRuleSet } from '../../core/form/rules.ts';
+import type { ConfirmRequest, ConfirmValue } from '../../core/ui/confirm.tsx';
 import { BackButton } from '../../core/form/BackButton.tsx';
 import type { SelectOption } from '../../core/form/fields.tsx';
 import { useChoices, type ChoicesController } from '../../core/form/useChoices.ts';
@@ -76,4 +80,36 @@ export function usePageTop(back: string, to: string, depth = 1): { top: ReactNod
     ),
     backdrop: crumbs.backdrop,
   };
+}
+
+/** "Confirm Changes" before a save of the module or step screen, with its warning. */
+export function confirmChanges(intro: string, values: ConfirmValue[], warning: string): Omit<ConfirmRequest, 'onConfirm'> {
+  return {
+    title: 'Confirm Changes',
+    intro,
+    values,
+    content: (
+      <Alert severity="warning" sx={{ mt: 2 }}>
+        {warning}
+      </Alert>
+    ),
+    question: 'Are you sure you want to proceed with these changes?',
+    actionLabel: 'Confirm & Save',
+  };
+}
+
+/** The card's fields with their rules; leaving edit mode clears the messages. */
+export function useDetailRules<Rec, Form extends object>(detail: DetailCardController<Rec, Form>, rules: FormRuleSet<Form>, onView?: () => void): DetailFormController<Form> {
+  const fields = useDetailForm(detail, rules);
+  const { reset } = fields.rules;
+  // The screen's own closing of its dialogs, kept fresh without running the effect again.
+  const view = useRef(onView);
+  view.current = onView;
+  useEffect(() => {
+    if (!detail.editing) {
+      reset();
+      view.current?.();
+    }
+  }, [detail.editing, reset]);
+  return fields;
 }

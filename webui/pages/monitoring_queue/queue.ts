@@ -1,23 +1,8 @@
 // The queue table's rules: which entries are shown and how their status reads.
 import type { Analysis } from '../../core/services/MonitoringQueueService.ts';
 
-export type StatusColour = 'default' | 'info' | 'warning' | 'success';
-
-const STATUS_COLOURS: Readonly<Record<string, StatusColour>> = {
-  ON_PROGRES: 'info',
-  ON_PROCESS: 'info',
-  CLEANING: 'info',
-  WAITING: 'warning',
-  PENDING: 'warning',
-  FINISH: 'success',
-  ACTIVE: 'success',
-};
-
-/** Neutral for "DRAFT" and any word the screen does not know. */
-export function statusColour(status: unknown): StatusColour {
-  const word = typeof status === 'string' ? status : '';
-  return Object.prototype.hasOwnProperty.call(STATUS_COLOURS, word) ? STATUS_COLOURS[word]! : 'default';
-}
+// The status colours are shared with the analysis history.
+export { analysisStatusColour as statusColour, type AnalysisStatusColour as StatusColour } from '../../domain/analysis/status.ts';
 
 /** The queue hides finished entries and keeps the order received. */
 export function shownEntries(rows: readonly Analysis[]): Analysis[] {

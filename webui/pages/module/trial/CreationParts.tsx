@@ -187,6 +187,8 @@ function StepBox({ module: m, stepId, dispatch }: { module: ModuleWithSteps; ste
   );
 }
 
+const CARD_SX = { contentVisibility: 'auto', containIntrinsicSize: 'auto 96px' } as const;
+
 interface ModuleCardProps {
   module: ModuleWithSteps;
   open: boolean;
@@ -198,7 +200,15 @@ const ModuleCard = memo(function ModuleCard({ module: m, open, onOpen, dispatch 
   const id = m.instruction.instruction_id;
   const steps = m.instruction_details;
   return (
-    <Accordion expanded={open} onChange={() => onOpen(id)} slotProps={{ transition: { unmountOnExit: true } }} data-testid="module-card" data-instruction-id={id}>
+    <Accordion
+      expanded={open}
+      onChange={() => onOpen(id)}
+      slotProps={{ transition: { unmountOnExit: true } }}
+      // Cards out of sight skip layout and paint until scrolled to.
+      sx={CARD_SX}
+      data-testid="module-card"
+      data-instruction-id={id}
+    >
       <AccordionSummary expandIcon={<ExpandMoreIcon />}>
         <Stack direction="row" spacing={1} sx={{ alignItems: 'center', flexWrap: 'wrap', width: '100%' }}>
           <ModuleBox module={m} dispatch={dispatch} />

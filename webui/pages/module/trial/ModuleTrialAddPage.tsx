@@ -3,8 +3,7 @@
 // trial of the working classification.
 import { useEffect, useMemo, useReducer, useRef, useState, type ReactNode } from 'react';
 import { useNavigate } from 'react-router-dom';
-import { Autocomplete, Box, Button, Card, CardContent, Chip, IconButton, Paper, Stack, TextField, Tooltip, Typography } from '@mui/material';
-import ArrowBackIcon from '@mui/icons-material/ArrowBack';
+import { Autocomplete, Box, Button, Card, CardContent, Paper, Stack, TextField, Typography } from '@mui/material';
 import { Perm } from '../../../core/access/permissions.ts';
 import { usePageGuard } from '../../../core/access/usePageGuard.ts';
 import { PickListDialog } from '../../../core/form/index.ts';
@@ -21,7 +20,6 @@ import { ConfirmDialog, useConfirm } from '../../../core/ui/confirm.tsx';
 import { displayText } from '../../../core/ui/displayText.ts';
 import { ModalSpinner } from '../../../core/ui/ModalSpinner.tsx';
 import { notify } from '../../../core/ui/notify.tsx';
-import { PageHeader } from '../../../core/ui/PageHeader.tsx';
 import { PageSizes } from '../../../core/ui/paging.ts';
 import { useLatestRead } from '../../../core/ui/useLatestRead.ts';
 import {
@@ -38,6 +36,7 @@ import {
   type MachineOption,
 } from './creation.ts';
 import { ModeCards, ModuleCards, VialChoice, VialSettings } from './CreationParts.tsx';
+import { TrialHeader } from './TrialHeader.tsx';
 import { useMonitorTree } from './useModuleTrialMonitor.ts';
 
 const GENERATE_NOTICES: WriteNotices = {
@@ -176,19 +175,14 @@ function TrialCreation() {
   const optionKey = (o: MachineOption) => displayText(tree === 'factory' ? o.machine_id : o.machine_type_id, '');
 
   return (
-    <Box sx={{ pb: 10 }}>
+    <Box>
       {backdrop}
-      <PageHeader
+      <TrialHeader
         title="Add New Trial Instruction Module"
         description="Configure and test instruction modules for machine operations"
-        leading={
-          <Tooltip title="Back to Modules">
-            <IconButton aria-label="Back to Modules" sx={{ color: '#fff' }} onClick={() => void navigate(base)}>
-              <ArrowBackIcon />
-            </IconButton>
-          </Tooltip>
-        }
-        actions={<Chip sx={{ bgcolor: 'rgba(255,255,255,0.2)', color: '#fff' }} label={`${ids.classificationId} - ${ids.classificationName}`} />}
+        back="Back to Modules"
+        onBack={() => void navigate(base)}
+        chips={[`${ids.classificationId} - ${ids.classificationName}`]}
       />
       <Box sx={{ mb: 2 }}>{trail}</Box>
 
@@ -239,7 +233,8 @@ function TrialCreation() {
         </CardContent>
       </Card>
 
-      <Paper elevation={6} sx={{ position: 'fixed', bottom: 0, left: 0, right: 0, p: 2, display: 'flex', justifyContent: 'flex-end', zIndex: (t) => t.zIndex.appBar }}>
+      {/* Stays at the bottom of the window beside the side menu, however long the form. */}
+      <Paper elevation={6} sx={{ position: 'sticky', bottom: 0, mt: 2, p: 2, display: 'flex', justifyContent: 'flex-end', zIndex: (t) => t.zIndex.appBar }}>
         <Button variant="contained" size="large" disabled={!canGenerate(form, tree)} onClick={generate}>
           Generate Trial
         </Button>

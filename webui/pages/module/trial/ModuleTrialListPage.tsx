@@ -4,7 +4,6 @@
 import type { ReactElement } from 'react';
 import { useNavigate } from 'react-router-dom';
 import { Box, Chip, IconButton, Paper, Stack, Tooltip, Typography } from '@mui/material';
-import ArrowBackIcon from '@mui/icons-material/ArrowBack';
 import CancelIcon from '@mui/icons-material/Cancel';
 import CheckCircleIcon from '@mui/icons-material/CheckCircle';
 import DeleteIcon from '@mui/icons-material/Delete';
@@ -36,8 +35,8 @@ import { sessionStore } from '../../../core/session/sessionStore.ts';
 import { useBreadcrumbs } from '../../../core/ui/breadcrumbs.tsx';
 import { IRREVERSIBLE_QUESTION, useConfirm } from '../../../core/ui/confirm.tsx';
 import { displayText } from '../../../core/ui/displayText.ts';
-import { PageHeader } from '../../../core/ui/PageHeader.tsx';
 import { PageSizes } from '../../../core/ui/paging.ts';
+import { TrialHeader } from './TrialHeader.tsx';
 import { useMonitorTree } from './useModuleTrialMonitor.ts';
 import { bulkDeleteLabel, finishTimeText, startTimeText } from './trialListText.ts';
 
@@ -173,17 +172,12 @@ export default function ModuleTrialListPage() {
 
   const header = (
     <>
-      <PageHeader
+      <TrialHeader
         title="Trial Instruction Module"
         description="Monitor and manage all trial instruction modules and their testing processes"
-        leading={
-          <Tooltip title="Back to Instruction Modules">
-            <IconButton aria-label="Back to Instruction Modules" sx={{ color: '#fff' }} onClick={() => void navigate(base)}>
-              <ArrowBackIcon />
-            </IconButton>
-          </Tooltip>
-        }
-        actions={<Chip sx={{ bgcolor: 'rgba(255,255,255,0.2)', color: '#fff' }} label={`${classificationId} - ${classificationName}`} />}
+        back="Back to Instruction Modules"
+        onBack={() => void navigate(base)}
+        chips={[`${classificationId} - ${classificationName}`]}
       />
       <Box sx={{ mb: 2 }}>{trail}</Box>
       {backdrop}

@@ -93,7 +93,7 @@ export function useTrialRegulation(tree: MonitorTree): TrialRegulationController
       const r = current.current;
       if (!r) return;
       const trial = { classificationId: ids.classificationId, trialId };
-      const texts = { serverError: SAVES[kind].failed, networkError: SAVES[kind].failed, failureFrom: 'error' as const };
+      const texts = { success: SAVES[kind].success, successFrom: 'none' as const, serverError: SAVES[kind].failed, networkError: SAVES[kind].failed };
       setSaving(true);
       const result: WriteResult = await writeResult(
         kind === 'instruction'
@@ -103,12 +103,10 @@ export function useTrialRegulation(tree: MonitorTree): TrialRegulationController
       );
       if (!latest.isMounted()) return;
       setSaving(false);
+      if (result.notice) notify(result.notice.kind, result.notice.text);
       if (result.ok) {
-        notify('success', SAVES[kind].success);
         setRecord(null);
         reloadTrial.current();
-      } else if (result.notice) {
-        notify(result.notice.kind, result.notice.text);
       }
     },
     [ids.classificationId, trialId, latest],
@@ -129,9 +127,15 @@ export function useTrialRegulation(tree: MonitorTree): TrialRegulationController
         onConfirm: async () => {
           const r = await writeResult(
             QcService.syncInstructionParamsToMaster({ factory_classification_id: ids.classificationId, trial_id: trialId, role: ids.role, user_id: ids.userId }),
+            {
+              success: 'Success sync instruction params',
+              successFrom: 'none',
+              serverError: 'Server error: Failed to sync instruction params',
+              failureFrom: 'none',
+              networkError: 'Network error: Failed to sync instruction params',
+            },
           );
-          if (r.ok) notify('success', 'Success sync instruction params');
-          else notify('error', r.reason === 'network' ? 'Network error: Failed to sync instruction params' : 'Server error: Failed to sync instruction params');
+          if (r.notice) notify(r.notice.kind, r.notice.text);
           // A failed sync leaves the dialog open to try again or cancel.
           return r.ok ? undefined : false;
         },

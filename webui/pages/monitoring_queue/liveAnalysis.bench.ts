@@ -1,0 +1,134 @@
+// Benchmark of the live analysis view under a busy event channel (not a test):
+//   node --import tsx webui/pages/monitoring_queue/liveAnalysis.bench.ts [rows=2000] [eventsPerSecond=50] [seconds=10]
+// Opens the view of an entry with `rows` run rows (INSTRUCTIONS tab) in Chromium, then has the
+// device core send form-A events, each updating one row with a value of its own. Reports lost
+// updates (a value a row does not show once scrolled to, after the events) and the frame times
+// while the events came: the goal is none lost and frames under 16 ms. Build first (the test
+// server packs the interface). BENCH_TRACE=file.json writes a timeline trace of the events.
+import type { Page } from 'playwright-core';
+import { figures, percentile, withBench } from '../../../tests/e2e/benchSetup.ts';
+
+const rows = Number(process.argv[2] ?? 2000);
+const rate = Number(process.argv[3] ?? 50);
+const seconds = Number(process.argv[4] ?? 10);
+const PER_GROUP = 100;
+const EVENT = 'updatedata/instructionsuccess';
+const headerOf = (k: number) => `FA000000001,C00001,AN00000014,IM${Math.floor(k / PER_GROUP)},${k}`;
+
+function detail() {
+  const groups = Math.ceil(rows / PER_GROUP);
+  return {
+    header: { analysis_id: 'AN00000014', analysis_type: 'ASSAY', solution_analysis_type: 'SAMPLE' },
+    instruction: Array.from({ length: groups }, (_, g) => ({
+      instruction: { instruction_id: `IM${g}` },
+      instruction_details: Array.from({ length: Math.min(PER_GROUP, rows - g * PER_GROUP) }, (_, r) => {
+        const k = g * PER_GROUP + r;
+        return {
+          id: k + 1, header_id: headerOf(k), step_no: g + 1, sub_step_no: r + 1, component_type_name: 'PERISTALTIC PUMP', sub_component_type_name: `PUMP ${r}`,
+          text_in_print: `STEP ${k}`, instruction_params: JSON.stringify({ volume: '900', speed: '120' }), arduino_mac: 'A4:CF:12:00:3B:11',
+          instruction_status: 'IDLE', loop: 1_000_000, finished_loop: 0, start_at: '0000-00-00 00:00:00', finish_at: '0000-00-00 00:00:00',
+        };
+      }),
+    })),
+  };
+}
+
+const event = (i: number) => ({
+  data_instruction: [{ header_id: headerOf((i * 7) % rows), instruction_status: i % 2 ? 'ONGOING' : 'SUCCESS', start_at: '2024-05-20 09:00:00', finish_at: '', finished_loop: i + 1 }],
+});
+
+/** Frame clock and every Finish Loop value drawn, from inside the page. */
+async function instrument(page: Page): Promise<void> {
+  await page.evaluate('globalThis.__name = (f) => f');
+  await page.evaluate(() => {
+    const b = { frames: [] as number[], seen: new Set<string>(), on: true };
+    (window as unknown as { __bench: typeof b }).__bench = b;
+    new MutationObserver((list) => {
+      for (const m of list) {
+        const el = m.target instanceof Element ? m.target : m.target.parentElement;
+        const tr = el?.closest('tr[data-header-id]');
+        if (tr) b.seen.add(`${tr.getAttribute('data-header-id')}=${tr.querySelectorAll('td')[8]?.textContent ?? ''}`);
+      }
+    }).observe(document.body, { subtree: true, childList: true, characterData: true });
+    let last = performance.now();
+    const tick = (now: number) => {
+      b.frames.push(now - last);
+      last = now;
+      if (b.on) requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+  });
+}
+
+await withBench(
+  async ({ browser, standin, open }) => {
+    await standin.answer('main', 'GET', '/manufacture/master/getmonitoringqueuebyid', { json: { data: detail(), count: 1, error: { code: 0, message: '' } } });
+    const { page, context } = await open('/monitoring_queue/AN00000014', { extra: { AnalysisID: 'AN00000014', GroupOrderNum: '2' } });
+    await page.locator(`table[aria-rowcount="${rows + 1}"] tbody tr[data-header-id]`).first().waitFor({ timeout: 30_000 });
+    await page.getByText('Loading Monitoring Details...').waitFor({ state: 'hidden' });
+    for (let i = 0; i < 100 && (await standin.connectedSockets()) < 1; i++) await new Promise((r) => setTimeout(r, 100));
+    await new Promise((r) => setTimeout(r, 500));
+    await instrument(page);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Performance.enable');
+    const metrics = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value] as [string, number]));
+    // The page's own frames before any event: what the figures below are read against.
+    const idleBefore = await metrics();
+    await new Promise((r) => setTimeout(r, 1000));
+    const idleAfter = await metrics();
+    const idle = await page.evaluate(() => {
+      const b = (window as unknown as { __bench: { frames: number[] } }).__bench;
+      const frames = b.frames;
+      b.frames = [];
+      return frames;
+    });
+    const before = await metrics();
+
+    const total = rate * seconds;
+    if (process.env.BENCH_TRACE) await browser.startTracing(page, { path: process.env.BENCH_TRACE, categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline'] });
+    const series = await standin.emitSeries(EVENT, Array.from({ length: total }, (_, i) => event(i)), rate);
+    if (process.env.BENCH_TRACE) await browser.stopTracing();
+    const after = await metrics();
+    const spent = (k: string) => (((after[k] ?? 0) - (before[k] ?? 0)) * 1000).toFixed(0);
+    await new Promise((r) => setTimeout(r, 1000));
+    const f = await page.evaluate(() => {
+      const b = (window as unknown as { __bench: { frames: number[]; seen: Set<string>; on: boolean } }).__bench;
+      b.on = false;
+      return { frames: b.frames, seen: [...b.seen] };
+    });
+    // Rows out of view are not drawn: walk the table to read what every row shows now.
+    const shown = await page.evaluate(async () => {
+      const table = document.querySelector('table[aria-rowcount]')!;
+      const box = table.closest('.MuiTableContainer-root') as HTMLElement;
+      const out: string[] = [];
+      const frame = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+      for (let top = 0; top <= box.scrollHeight; top += box.clientHeight / 2) {
+        box.scrollTop = top;
+        box.dispatchEvent(new Event('scroll'));
+        await frame();
+        for (const tr of table.querySelectorAll('tr[data-header-id]')) out.push(`${tr.getAttribute('data-header-id')}=${tr.querySelectorAll('td')[8]?.textContent ?? ''}`);
+      }
+      return out;
+    });
+    const seen = new Set(shown);
+    const drawnLive = new Set(f.seen);
+    let dropped = 0;
+    let live = 0;
+    for (let i = 0; i < total; i++) {
+      const key = `${headerOf((i * 7) % rows)}=${i + 1}`;
+      if (!seen.has(key)) dropped += 1;
+      if (drawnLive.has(key)) live += 1;
+    }
+    // Rows updated twice keep only their last value on screen when both land in one frame.
+    const distinctRows = new Set(Array.from({ length: total }, (_, i) => (i * 7) % rows)).size;
+    console.log(`Chromium ${browser.version()}, ${rows} run rows drawn, ${total} events at ${rate}/s in ${series.seconds.toFixed(2)} s (${series.late} sent late)`);
+    console.log(`updates lost: ${dropped} of ${total} (${distinctRows} distinct rows; ${live} drawn as they came, the others were out of view)`);
+    console.log(`main thread while the events came: script ${spent('ScriptDuration')} ms, style ${spent('RecalcStyleDuration')} ms, layout ${spent('LayoutDuration')} ms, tasks ${spent('TaskDuration')} ms`);
+    console.log(`idle second before the events: ${idle.length} frames, ${figures(idle)}; tasks ${(((idleAfter.TaskDuration ?? 0) - (idleBefore.TaskDuration ?? 0)) * 1000).toFixed(0)} ms`);
+    // Where the display paces frames anyway (a virtual screen), a frame is long when it outlasts the idle page's.
+    const pace = Math.max(16.7, ...idle);
+    console.log(`frames: ${f.frames.length}, ${figures(f.frames)}; p99 ${percentile(f.frames, 99).toFixed(1)} ms; longer than ${pace.toFixed(1)} ms: ${f.frames.filter((d) => d > pace + 1).length}`);
+  },
+  // Without the 60 Hz cap a frame's time is the work it took.
+  { args: process.env.BENCH_VSYNC === '1' ? [] : ['--disable-frame-rate-limit', '--disable-gpu-vsync'] },
+);
