@@ -1,4 +1,4 @@
-import { memo } from 'react';
+import { memo, type Ref } from 'react';
 import { PRIMARY } from '../ui/theme.ts';
 
 /** The ring's fill: seconds left of the total, as 0 to 100 %. */
@@ -29,15 +29,25 @@ const THICKNESS = 6;
 const RADIUS = (BOX - THICKNESS) / 2;
 const CIRCUMFERENCE = 2 * Math.PI * RADIUS;
 
-/** The time left of a command's wait: a ring of thickness 6 in the primary colour, the caption to its right. */
-export const CountdownRing = memo(function CountdownRing({ secondsLeft = 0, total = 20, size = 36 }: CountdownRingProps) {
-  const caption = ringCaption(secondsLeft);
-  const value = ringValue(secondsLeft, total);
+/** The stroke offset of the ring's arc for `value` percent. */
+export const ringOffset = (value: number) => (((100 - value) / 100) * CIRCUMFERENCE).toFixed(3);
+
+export interface RingShapeProps {
+  value: number;
+  caption: string;
+  size: number;
+  /** For a ring redrawn in place (`WaitRing`). */
+  arcRef?: Ref<SVGCircleElement>;
+  captionRef?: Ref<HTMLSpanElement>;
+}
+
+export function RingShape({ value, caption, size, arcRef, captionRef }: RingShapeProps) {
   return (
     // A box of its own size: a new caption lays out the ring alone, not the table around it.
     <span role="timer" style={{ display: 'inline-flex', alignItems: 'center', gap: 8, width: size + 52, height: size, contain: 'strict' }}>
       <svg width={size} height={size} viewBox={`${BOX / 2} ${BOX / 2} ${BOX} ${BOX}`} aria-hidden="true">
         <circle
+          ref={arcRef}
           cx={BOX}
           cy={BOX}
           r={RADIUS}
@@ -45,11 +55,18 @@ export const CountdownRing = memo(function CountdownRing({ secondsLeft = 0, tota
           stroke={PRIMARY}
           strokeWidth={THICKNESS}
           strokeDasharray={CIRCUMFERENCE.toFixed(3)}
-          strokeDashoffset={(((100 - value) / 100) * CIRCUMFERENCE).toFixed(3)}
+          strokeDashoffset={ringOffset(value)}
           transform={`rotate(-90 ${BOX} ${BOX})`}
         />
       </svg>
-      <span style={{ fontSize: '0.875rem' }}>{caption}</span>
+      <span ref={captionRef} style={{ fontSize: '0.875rem' }}>
+        {caption}
+      </span>
     </span>
   );
+}
+
+/** The time left of a command's wait: a ring of thickness 6 in the primary colour, the caption to its right. */
+export const CountdownRing = memo(function CountdownRing({ secondsLeft = 0, total = 20, size = 36 }: CountdownRingProps) {
+  return <RingShape value={ringValue(secondsLeft, total)} caption={ringCaption(secondsLeft)} size={size} />;
 });

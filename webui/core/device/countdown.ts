@@ -1,14 +1,17 @@
 // Countdowns keyed by wait key, on one timer: every key keeps its own 1-second phase, and keys
-// that tick within a few milliseconds of each other are counted down together, so a page with
-// many outstanding commands redraws once per second rather than once per key.
+// that tick within a tenth of a second of each other are counted down together, so a page with
+// many outstanding commands redraws a few times a second rather than once per key.
 
 /** Names one outstanding command of a page ("filter", a position id, "status_3", ...). */
 export type WaitKey = string | number;
 
 export const DEFAULT_COUNTDOWN_SECONDS = 20;
 const TICK_MS = 1000;
-/** Keys due this close together tick in one pass. */
-const TOGETHER_MS = 15;
+/**
+ * Keys due this close together tick in one pass (a key may tick this much early, never drifting:
+ * its next tick stays on its own phase). The 20-second timers of the waits are exact.
+ */
+const TOGETHER_MS = 100;
 
 /** The key as the tables hold it; "" and a missing key name nothing, while 0 is a key. */
 export function waitKeyOf(key: WaitKey | null | undefined): string | null {

@@ -19,6 +19,8 @@ export interface ChoiceInputProps<Opt> extends FieldProps<string> {
   shown?: string;
   /** At most this many matches are drawn (long lists stay quick to open; typing narrows them). */
   shownLimit?: number;
+  /** How an option reads in the open list when that differs from the field's text. */
+  optionText?(option: Opt): string;
 }
 
 /** A searchable choice among options read from a service. */
@@ -38,6 +40,7 @@ export function ChoiceInput<Opt>({
   loading,
   shown,
   shownLimit,
+  optionText,
 }: ChoiceInputProps<Opt>) {
   const key = (o: Opt) => displayText(optionKey(o), '');
   const labelOf = (o: Opt) => displayText(optionLabel(o), '');
@@ -58,6 +61,15 @@ export function ChoiceInput<Opt>({
       inputValue={text}
       onInputChange={(_, value, reason) => setTyped(reason === 'input' ? value : null)}
       getOptionKey={(o) => key(o)}
+      renderOption={
+        optionText
+          ? ({ key: itemKey, ...item }, o) => (
+              <li key={itemKey} {...item}>
+                {displayText(optionText(o), '')}
+              </li>
+            )
+          : undefined
+      }
       isOptionEqualToValue={(a, b) => key(a) === key(b)}
       onChange={(_, next) => {
         setTyped(null);

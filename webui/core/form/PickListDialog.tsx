@@ -69,8 +69,10 @@ export interface PickListDialogProps<Row> {
    * dialog draws it and reads nothing on opening; `load`, `notices` and the paging options are then unused.
    */
   list?: ListController<Row>;
-  /** Left of the buttons, such as a count of what was chosen. */
-  footer?: ReactNode;
+  /** Left of the buttons, such as a count of what was chosen (or drawn from the list shown, such as "5 of 12 solvents shown"). */
+  footer?: ReactNode | ((list: ListController<Row>) => ReactNode);
+  /** Above the search field, such as what the pick is for. */
+  intro?: ReactNode;
   /** A closing button after "Cancel", such as "Done". */
   done?: { label: string; onDone(): void };
 }
@@ -112,6 +114,7 @@ function PickListBody<Row>({
   list: held,
   footer,
   done,
+  intro,
 }: PickListDialogProps<Row>) {
   const own = useListController<Row>({ load: load ?? noRead, notices: notices ?? {}, shape, pageSizes, initialLimit, shownRows, autoLoad: held === undefined });
   const list = held ?? own;
@@ -156,6 +159,7 @@ function PickListBody<Row>({
         )}
       </DialogTitle>
       <DialogContent>
+        {intro && <Box sx={{ mb: 2 }}>{intro}</Box>}
         {searchLabel && (
           <Typography variant="subtitle2" sx={{ mb: 1 }}>
             {searchLabel}
@@ -170,10 +174,11 @@ function PickListBody<Row>({
           upperCase={upperCaseSearch}
           resetLabel={resetLabel}
         />
-        <ListTable list={list} columns={shown} rowKey={rowKey} empty={empty} size="small" hidePagerWhenEmpty={hidePagerWhenEmpty} />
+        {/* A search that found nothing offers its clear button (`empty.clearLabel`). */}
+        <ListTable list={list} columns={shown} rowKey={rowKey} empty={{ ...empty, onClear: list.resetSearch }} size="small" hidePagerWhenEmpty={hidePagerWhenEmpty} />
       </DialogContent>
       <DialogActions>
-        {footer && <Box sx={{ flexGrow: 1, pl: 2 }}>{footer}</Box>}
+        {footer && <Box sx={{ flexGrow: 1, pl: 2 }}>{typeof footer === 'function' ? footer(list) : footer}</Box>}
         <Button onClick={onCancel}>{cancelLabel}</Button>
         {done && (
           <Button variant="contained" onClick={done.onDone}>

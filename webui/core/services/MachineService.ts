@@ -110,7 +110,66 @@ export interface DispenserRow {
   machine_capacity_unit: string;
 }
 
+/** A process type of the factory's classification that machines can serve. */
+export interface MachineProcessRow {
+  process_type_id: string;
+  process_type_name: string;
+}
+
+/** The machine a factory runs for a process type. */
+export interface FactoryMachineRow {
+  process_type_id: string;
+  process_type_name: string;
+  machine_id: string;
+  machine_name: string;
+}
+
+/** A machine-Arduino link of a factory. */
+export interface MachineArduinoRow {
+  machine_arduino_id: string;
+  machine_id: string;
+  process_type_id: string;
+  process_type_name: string;
+  arduino_group_id: string;
+  arduino_group_name: string;
+  arduino_id: string;
+  mac_address: string;
+  component_type_id: string;
+  component_type_name: string;
+  sub_component_type_id: string;
+  sub_component_type_name: string;
+}
+
+export type ResetMachineArduinoRequest =
+  | { factory_id: string; factory_classification_id: string; process_type_id: string; user_id: string }
+  | { factory_id: string; factory_classification_id: string; all_process_types: true; user_id: string };
+
 export const MachineService = {
+  getMachineClassificationFactoryDetails<T = MachineProcessRow>(factoryId: QueryArg, classificationId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getmachineswithoutduplicateprocess${query([['factory_id', factoryId], ['classification_id', classificationId]])}`, { params: toPageParams(paging) });
+  },
+  getMachineListperProcessType<T = { machine_id: string; machine_name: string }>(processTypeId: QueryArg, classificationId: QueryArg): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getmachinesbyfactoryclassification${query([['process_type_id', processTypeId], ['factory_classification_id', classificationId]])}`);
+  },
+  /** Answers a list whose first element holds `error` and `message`. */
+  saveMachineListperProcessType(body: { factory_id: string; factory_classification_id: string; process_type_id: string; machine_id: string; user_id: string }): Answer<unknown> {
+    return main.post('/manufacture/master/editmachinefactoryids', body);
+  },
+  getMachineListSelected<T = FactoryMachineRow>(factoryId: QueryArg, keyword: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getmachines${query([['factory_id', factoryId], ['keyword', keyword]])}`, { params: toPageParams(paging) });
+  },
+  deleteMachine(body: { factory_id: string; machine_id: string }): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/deletemachine', body);
+  },
+  getMachineArduinos<T = MachineArduinoRow>(factoryId: QueryArg, keyword: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getmachinearduinos${query([['factory_id', factoryId], ['keyword', keyword]])}`, { params: toPageParams(paging) });
+  },
+  deleteMachineArduino(body: { machine_arduino_id: string }): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/deletemachinearduinos', body);
+  },
+  resetMachineArduinoPerFactory(body: ResetMachineArduinoRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/changemachinefactoryid', body);
+  },
   /** Free dispensers of the factory plus `machineId` (the ingredient's own; "" for a new one). */
   getDispensersForFactoryIngredient<T = DispenserRow>(factoryId: QueryArg, machineId: QueryArg): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getdispensersforfactoryingredient${query([['factory_id', factoryId], ['machine_id', machineId]])}`);

@@ -2,7 +2,7 @@
 import { MAIN_BACKEND_URL } from '../http/serviceUrls.ts';
 import { serviceClient } from './clients.ts';
 import type { RunRow } from '../events/types.ts';
-import type { Answer, Envelope, ListEnvelope } from './envelope.ts';
+import type { Answer, Envelope, ListEnvelope, MessageEnvelope, Row } from './envelope.ts';
 import { type Paging, type QueryArg, query, toPageParams } from './paging.ts';
 
 const main = serviceClient(MAIN_BACKEND_URL);
@@ -91,6 +91,28 @@ export interface MonitoringQueueDetail {
   hplc_setting?: Record<string, unknown> | null;
 }
 
+/** A factory that can run a group template (`getListFactoryForMonitoringQueue`). */
+export interface QueueFactory {
+  factory_id: string;
+  factory_name: string;
+  classification_id: string;
+  classification_name: string;
+}
+
+/** The body of `addMonitoringQueue`: a group template queued for a factory. */
+export interface QueueRequest {
+  company_id: string;
+  group_template_id: string;
+  /** The group rows in run order, each with its `actual_weight`. */
+  list_actual_weight: Row[];
+  factory_id: string;
+  factory_classification_id: string;
+  /** "PRODUCT DEVELOPMENT" or "BATCH PRODUCTION". */
+  analysis_purpose: string;
+  batch_number: string;
+  user_id: string;
+}
+
 export const MonitoringQueueService = {
   /** The company's queue; `sort` is "DESC" on the queue screen. */
   getMonitoringQueue<T = Analysis>(companyId: QueryArg, keyword: QueryArg, sort: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
@@ -117,5 +139,13 @@ export const MonitoringQueueService = {
     return main.get(
       `/manufacture/master/getanalysisbyid${query([['company_id', companyId], ['analysis_id', analysisId], ['group_order_num', groupOrderNum]])}`,
     );
+  },
+  /** The factories whose set-up can run the group template. */
+  getListFactoryForMonitoringQueue<T = QueueFactory>(companyId: QueryArg, groupTemplateId: QueryArg): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getlistfactoryformonitoringqueue${query([['company_id', companyId], ['group_template_id', groupTemplateId]])}`);
+  },
+  /** Queues a group template: the service creates its analyses. */
+  addMonitoringQueue(body: QueueRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/addmonitoringqueue', body);
   },
 };

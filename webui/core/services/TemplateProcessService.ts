@@ -127,6 +127,92 @@ export interface StoredTemplate {
   equation?: { equation_id?: string } | null;
 }
 
+/** A row of the group template list (`getGroupTemplateProcess`). */
+export interface GroupTemplateRow {
+  group_template_id: string;
+  company_id: string;
+  product_id: string;
+  product_name: string;
+  analysis_type: string;
+  sample_origin_process: string;
+  active_substance: string;
+  ingredient_name: string;
+  group_template_status: string;
+}
+
+/** One row of a group: the chosen template's fields as the filtered read gives them, plus the group's own. */
+export interface GroupRow extends Row {
+  template_id: string;
+  /** Template id + "-" + k; one sample id is one vial. */
+  sample_id: string;
+  /** Run order, 1 .. number of rows. */
+  group_order_num: number;
+  purpose_of_injection: string;
+  /** Number of injections as typed; 0 skips the sample. */
+  total_injection: string;
+  /** Weighed amount in mg, set only when queueing. */
+  actual_weight?: string;
+}
+
+export type CleaningPhase = 'PHASE1' | 'PHASE2' | 'PHASE3';
+
+/** A solvent row of a cleaning block. */
+export interface CleaningSolventRow {
+  step_no: number;
+  cleaning_type: 'pre' | 'post';
+  /** Empty for pre-cleaning. */
+  phase_type: '' | CleaningPhase;
+  solvent_classification_id: string;
+  solvent_classification_name: string;
+  solvent_id: string;
+  solvent_name: string;
+  solvent_volume_ratio: number;
+  /** Text with 3 decimals. */
+  solvent_volume_ml: string;
+}
+
+/** A cleaning block; the times are minutes, sent as typed. */
+export interface CleaningBlock {
+  sonication_runtime_min: string;
+  total_volume_ml: string;
+  interval_time_sonification_on: string;
+  interval_time_sonification_off: string;
+  cleaning_runtime: string;
+  details: CleaningSolventRow[];
+}
+
+/** The body of `addGroupTemplateProcess`. */
+export interface GroupTemplateBody {
+  company_id: string;
+  product_id: string;
+  product_name: string;
+  analysis_type: string;
+  sample_origin: string;
+  active_substance: string;
+  list_template: GroupRow[];
+  pre_cleaning_hplc: CleaningBlock;
+  post_cleaning_hplc: Record<CleaningPhase, CleaningBlock>;
+  user_id: string;
+}
+
+/** The body of `editGroupTemplateProcess`. */
+export interface GroupTemplateEditBody extends GroupTemplateBody {
+  group_template_id: string;
+  cleanse_dissolution_vessels_yn: boolean;
+}
+
+export interface DeleteGroupTemplateRequest {
+  company_id: string;
+  group_template_id: string;
+}
+
+/** `data` of `getGroupTemplateProcessByID`; the first group row also carries the product block and the cleanse flag. */
+export interface GroupTemplateDetail {
+  templates?: Row[];
+  pre_cleaning_hplc?: Row;
+  post_cleaning_hplc?: Partial<Record<CleaningPhase, Row>>;
+}
+
 export const TemplateProcessService = {
   getAnaysisType<T = Row>(): Answer<ListEnvelope<T>> {
     return main.get('/manufacture/master/getanalysistype');
@@ -154,5 +240,40 @@ export const TemplateProcessService = {
   },
   deleteTemplateProcess(body: DeleteTemplateRequest): Answer<MessageEnvelope> {
     return main.post('/manufacture/master/deletetemplateprocess', body);
+  },
+  getGroupTemplateProcess<T = GroupTemplateRow>(companyId: QueryArg, keyword: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getgrouptemplateprocess${query([['company_id', companyId], ['keyword', keyword]])}`, { params: toPageParams(paging) });
+  },
+  getGroupTemplateProcessByID<T = GroupTemplateDetail>(companyId: QueryArg, groupTemplateId: QueryArg): Answer<Envelope<T>> {
+    return main.get(`/manufacture/master/getgrouptemplateprocessbyid${query([['company_id', companyId], ['group_template_id', groupTemplateId]])}`);
+  },
+  /** The templates that fit a group; `groupTemplateId` is empty for a new group. */
+  getFilteredTemplateProcess<T = Row>(
+    companyId: QueryArg,
+    productId: QueryArg,
+    analysisType: QueryArg,
+    sampleOrigin: QueryArg,
+    activeSubstance: QueryArg,
+    groupTemplateId: QueryArg,
+  ): Answer<ListEnvelope<T>> {
+    return main.get(
+      `/manufacture/master/getfilteredtemplateprocess${query([
+        ['company_id', companyId],
+        ['product_id', productId],
+        ['analysis_type', analysisType],
+        ['sample_origin', sampleOrigin],
+        ['active_substance', activeSubstance],
+        ['group_template_id', groupTemplateId],
+      ])}`,
+    );
+  },
+  addGroupTemplateProcess(body: GroupTemplateBody): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/addgrouptemplateprocess', body);
+  },
+  editGroupTemplateProcess(body: GroupTemplateEditBody): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/editgrouptemplateprocess', body);
+  },
+  deleteGroupTemplateProcess(body: DeleteGroupTemplateRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/deletegrouptemplateprocess', body);
   },
 };

@@ -38,6 +38,7 @@ export const HandOverKey = {
   masterId: 'MasterID',
   templateId: 'TemplateID',
   sampleId: 'SampleID',
+  groupTemplateId: 'GroupTemplateID',
   equationId: 'EquationID',
   trialId: 'TrialID',
   processNumber: 'ProcessNumber',

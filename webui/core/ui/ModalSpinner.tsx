@@ -1,3 +1,4 @@
+import type { ReactNode } from 'react';
 import { Box, Button, CircularProgress, Modal, Typography } from '@mui/material';
 
 export const DEFAULT_SPINNER_MESSAGE = 'Please wait while we process your request';
@@ -9,10 +10,12 @@ export interface ModalSpinnerProps {
   message?: string;
   /** A way out of a long wait (such as "Cancel" while a reader is waited for). */
   action?: { label: string; onClick(): void };
+  /** Under the texts, such as the ring of the time left. */
+  extra?: ReactNode;
 }
 
 /** Blocks the page while a service call runs. */
-export function ModalSpinner({ open, title, message = DEFAULT_SPINNER_MESSAGE, action }: ModalSpinnerProps) {
+export function ModalSpinner({ open, title, message = DEFAULT_SPINNER_MESSAGE, action, extra }: ModalSpinnerProps) {
   return (
     <Modal open={open} aria-labelledby={title ? 'modal-spinner-title' : undefined} disableAutoFocus>
       <Box
@@ -42,6 +45,7 @@ export function ModalSpinner({ open, title, message = DEFAULT_SPINNER_MESSAGE, a
             {message}
           </Typography>
         )}
+        {extra && <Box sx={{ mt: 2, display: 'flex', justifyContent: 'center' }}>{extra}</Box>}
         {action && (
           <Box sx={{ mt: 2 }}>
             <Button variant="outlined" onClick={action.onClick}>

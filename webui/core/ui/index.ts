@@ -47,3 +47,4 @@ export type { TableSwitchProps } from './TableSwitch.tsx';
 export { ReadOnlyField, ReadOnlyFields } from './ReadOnlyFields.tsx';
 export type { ReadOnlyFieldSpec, ReadOnlyFieldsProps } from './ReadOnlyFields.tsx';
 export { saveDocument, printDocument } from './documentFile.ts';
+export { BreadcrumbTrail } from './BreadcrumbTrail.tsx';

@@ -1,6 +1,6 @@
 // /analysis/[analysisID]: one analysis with its run-order groups, each group's peaks and standard
 // RSD, and the final report. The analysis comes from local storage, not from the route.
-import { memo, useCallback, useMemo, useState } from 'react';
+import { useCallback, useMemo, useState } from 'react';
 import { useNavigate } from 'react-router-dom';
 import { Box, Button, Tooltip } from '@mui/material';
 import CalculateIcon from '@mui/icons-material/Calculate';
@@ -10,17 +10,15 @@ import VisibilityIcon from '@mui/icons-material/Visibility';
 import { hasAccess } from '../../core/access/hasAccess.ts';
 import { Perm } from '../../core/access/permissions.ts';
 import { usePageGuard } from '../../core/access/usePageGuard.ts';
-import { BackButton } from '../../core/form/BackButton.tsx';
 import { runWrite } from '../../core/notices/runWrite.ts';
 import type { AnalysisEntry } from '../../core/services/MonitoringQueueService.ts';
 import { QcService } from '../../core/services/QcService.ts';
 import { HandOverKey } from '../../core/session/keys.ts';
 import { sessionStore } from '../../core/session/sessionStore.ts';
-import { useBreadcrumbs } from '../../core/ui/breadcrumbs.tsx';
 import { useDebouncedAction } from '../../core/ui/debounce.ts';
 import { ModalSpinner } from '../../core/ui/ModalSpinner.tsx';
-import { PageHeader } from '../../core/ui/PageHeader.tsx';
 import { calculatesStandardRsd, runOrderGroups, sampleRunOrder, text, type RunOrderGroup } from './analysis.ts';
+import { AnalysisHeader } from './AnalysisHeader.tsx';
 import { AnalysisInformation } from './AnalysisInformation.tsx';
 import { RunOrderFoldOuts } from './RunOrderFoldOuts.tsx';
 import { useAnalysisRead, useStoredAnalysis } from './useAnalysis.ts';
@@ -38,16 +36,6 @@ export default function AnalysisDetailPage() {
   const granted = usePageGuard(Perm.VIEW_ANALYSIS);
   return granted ? <AnalysisDetail /> : null;
 }
-
-const Trail = memo(function Trail() {
-  const { trail, backdrop } = useBreadcrumbs();
-  return (
-    <>
-      {backdrop}
-      <Box sx={{ mb: 2 }}>{trail}</Box>
-    </>
-  );
-});
 
 function AnalysisDetail() {
   const navigate = useNavigate();
@@ -103,16 +91,9 @@ function AnalysisDetail() {
 
   return (
     <Box>
-      <PageHeader
-        leading={<BackButton label="Back to Analysis" to="/analysis" />}
+      <AnalysisHeader
         title="History QC HPLC Analyze Details"
-        description={
-          <>
-            <span>Analysis ID: {stored.analysisId}</span>
-            <br />
-            <span>Comprehensive analysis information and template processes</span>
-          </>
-        }
+        analysisId={stored.analysisId}
         actions={
           <>
             {hasAccess(Perm.DOWNLOAD_ANALYSIS) && (
@@ -128,7 +109,6 @@ function AnalysisDetail() {
           </>
         }
       />
-      <Trail />
       <AnalysisInformation header={header ?? { analysis_id: '' }} />
       <RunOrderFoldOuts
         groups={groups}

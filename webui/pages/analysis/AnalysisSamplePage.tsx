@@ -1,6 +1,6 @@
 // /analysis/[analysisID]/sample: the SAMPLE entries of one run order (stored `GroupOrderNum`),
 // the template's test equation with its results per sample, the sample RSD, and each group's peaks.
-import { memo, useCallback, useMemo, useRef, useState } from 'react';
+import { useCallback, useMemo, useRef, useState } from 'react';
 import { Box, Button, Card, CardContent, Tooltip, Typography } from '@mui/material';
 import CalculateIcon from '@mui/icons-material/Calculate';
 import FunctionsIcon from '@mui/icons-material/Functions';
@@ -8,19 +8,16 @@ import VisibilityIcon from '@mui/icons-material/Visibility';
 import { hasAccess } from '../../core/access/hasAccess.ts';
 import { Perm } from '../../core/access/permissions.ts';
 import { usePageGuard } from '../../core/access/usePageGuard.ts';
-import { BackButton } from '../../core/form/BackButton.tsx';
 import { RowAction } from '../../core/list/RowAction.tsx';
 import { runWrite } from '../../core/notices/runWrite.ts';
 import { readList, readOne } from '../../core/services/envelope.ts';
 import type { AnalysisEntry } from '../../core/services/MonitoringQueueService.ts';
 import { QcService, type LastCalculation, type RsdResult } from '../../core/services/QcService.ts';
-import { useBreadcrumbs } from '../../core/ui/breadcrumbs.tsx';
 import { useDebouncedAction } from '../../core/ui/debounce.ts';
 import { displayText } from '../../core/ui/displayText.ts';
 import { ModalSpinner } from '../../core/ui/ModalSpinner.tsx';
 import { notify } from '../../core/ui/notify.tsx';
 import type { Column } from '../../core/ui/PagedTable.tsx';
-import { PageHeader } from '../../core/ui/PageHeader.tsx';
 import { RowsTable } from '../../core/ui/RowsTable.tsx';
 import {
   equationResultText,
@@ -32,6 +29,7 @@ import {
   text,
   type AnalysisView,
 } from './analysis.ts';
+import { AnalysisHeader } from './AnalysisHeader.tsx';
 import { AnalysisInformation } from './AnalysisInformation.tsx';
 import { EquationDetailsDialog } from './EquationDetailsDialog.tsx';
 import { RsdTable } from './RsdTable.tsx';
@@ -75,16 +73,6 @@ export default function AnalysisSamplePage() {
   const granted = usePageGuard(Perm.VIEW_ANALYSIS);
   return granted ? <AnalysisSamples /> : null;
 }
-
-const Trail = memo(function Trail() {
-  const { trail, backdrop } = useBreadcrumbs();
-  return (
-    <>
-      {backdrop}
-      <Box sx={{ mb: 2 }}>{trail}</Box>
-    </>
-  );
-});
 
 interface SampleQuery {
   analysisType: string;
@@ -206,16 +194,9 @@ function AnalysisSamples() {
 
   return (
     <Box>
-      <PageHeader
-        leading={<BackButton label="Back to Analysis" to="/analysis" />}
+      <AnalysisHeader
         title="Sample Details"
-        description={
-          <>
-            <span>Analysis ID: {stored.analysisId}</span>
-            <br />
-            <span>Comprehensive analysis information and template processes</span>
-          </>
-        }
+        analysisId={stored.analysisId}
         actions={
           showRsdButton && (
             <Tooltip describeChild title="Generate Sample RSD">
@@ -226,7 +207,6 @@ function AnalysisSamples() {
           )
         }
       />
-      <Trail />
       <AnalysisInformation header={view?.header ?? { analysis_id: '' }} />
       <Card sx={{ mb: 3 }}>
         <CardContent>

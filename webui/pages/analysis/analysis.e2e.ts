@@ -10,6 +10,18 @@ const ANALYSIS = 'AN00000014';
 const WORKING = [['company_id', 'CMP00001'], ['factory_classification_id', 'C00001'], ['factory_id', 'FA000000001']];
 
 const notice = (page: Page, text: string) => page.locator('[data-kind]').filter({ hasText: text });
+
+/** Records every notice shown from now on: a notice the next one replaces at once is still seen. */
+async function watchNotices(page: Page): Promise<(text: string) => Promise<void>> {
+  await page.evaluate(() => {
+    const w = window as unknown as { __notices: string[] };
+    w.__notices = [];
+    new MutationObserver(() => {
+      for (const n of document.querySelectorAll('[data-kind]')) if (!w.__notices.includes(n.textContent ?? '')) w.__notices.push(n.textContent ?? '');
+    }).observe(document.body, { subtree: true, childList: true, characterData: true });
+  });
+  return (text) => eventually(`notice "${text}"`, () => page.evaluate((t) => (window as unknown as { __notices: string[] }).__notices.some((n) => n.includes(t)), text)).then(() => undefined);
+}
 const group = (page: Page, order: string) => page.locator(`[data-testid="run-order"][data-order="${order}"]`);
 const path = (t: E2E) => new URL(t.page.url()).pathname;
 
@@ -157,8 +169,9 @@ describe('sample screen', () => {
     assert.equal(await p.getByRole('button', { name: 'CALCULATE RSD SAMPLE' }).count(), 0, 'no result above 1 yet');
 
     await t.standin.clearLog();
+    const shown = await watchNotices(p);
     await p.getByRole('button', { name: 'Calculate', exact: true }).click();
-    await notice(p, 'Calculation completed successfully.').waitFor();
+    await shown('Calculation completed successfully.');
     const [calc] = await t.standin.log({ service: 'main', path: `${M}/calculateequation` });
     assert.deepEqual(calc!.body, { company_id: 'CMP00001', factory_classification_id: 'C00001', factory_id: 'FA000000001', analysis_id: ANALYSIS, user_id: 'USR00001' });
     await eventually('result shown', async () => (await sampleRow.locator('td').nth(4).innerText()) !== '0');

@@ -96,6 +96,45 @@ describe('dissolution settings', () => {
     });
   });
 
+  test('change filter asks first; the auto filter is inserted while none is stored, then edited', async (t) => {
+    // A classification whose filter is not stored yet.
+    await t.standin.answer('main', 'GET', `${M}/getmdissolutionfiltersetting`, { times: 1, json: { data: [], count: 0, error: { code: 0, message: '' } } });
+    await t.standin.answer('main', 'POST', `${M}/insertmdissolutionfiltersetting`, { times: 1, json: { data: 'Success insert auto filter setting', count: 0, error: { code: 0, message: '' } } });
+    const p = await openSettings(t);
+    await p.getByRole('button', { name: 'Change Filter' }).click();
+    const filter = dialog(p, 'Change Filter Mechanism');
+    await filter.getByLabel('Sample ID (Sample Number)').check();
+    await filter.getByRole('button', { name: 'Save Filter' }).click();
+    const confirm = dialog(p, 'Confirm Save');
+    await confirm.getByText('Are you sure you want to save the filter setting "Sample ID"?').waitFor();
+    await confirm.getByRole('button', { name: 'Confirm' }).click();
+    await p.getByText('Filter "Sample ID" saved successfully').waitFor();
+    await p.getByRole('cell', { name: 'Sample ID' }).waitFor();
+    const [change] = await posts(t, `${M}/editchangefilterbydissolutionsetting`);
+    assert.deepEqual(change!.body, { factory_classification_id: 'C00001', change_filter_by: 'Sample ID', master_id: MASTER });
+
+    // None stored: every field "Not set"; an empty one stops the save.
+    assert.equal(await p.locator('[role="tabpanel"]:not([hidden])').getByText('Not set').count(), 7);
+    await p.getByRole('button', { name: 'Edit Filter' }).click();
+    await p.getByLabel('Total Capacity').fill('10');
+    await p.getByRole('button', { name: 'Save Filter' }).click();
+    await p.getByText('Please fill all fields').waitFor();
+    for (const [label, value] of [['Top Sensor Position', '120'], ['Bottom Sensor Position', '0'], ['Start Coordinate Female', '1'], ['End Coordinate Female', '2'], ['Start Coordinate Male', '3'], ['End Coordinate Male', '4']]) {
+      await p.getByLabel(label!).fill(value!);
+    }
+    await p.getByRole('button', { name: 'Save Filter' }).click();
+    await p.getByText('Auto filter settings saved successfully').waitFor();
+    const [insert] = await posts(t, `${M}/insertmdissolutionfiltersetting`);
+    assert.deepEqual(insert!.body, {
+      factory_classification_id: 'C00001', user_id: 'USR00001', total_capacity: 10, top_sensor_position: 120, bottom_sensor_position: 0,
+      start_female_filter_position: 1, end_female_filter_position: 2, start_male_filter_position: 3, end_male_filter_position: 4,
+    });
+    await p.getByRole('button', { name: 'Edit Filter' }).click();
+    await p.getByLabel('Total Capacity').fill('11');
+    await p.getByRole('button', { name: 'Save Filter' }).click();
+    await t.standin.waitForLog({ service: 'main', method: 'POST', path: `${M}/editmdissolutionfiltersetting` });
+  });
+
   test('add page: messages on leaving a field and as it changes, a refused create keeps the values, then a create', async (t) => {
     await t.open(`${BASE}/add`, { session: { extra: STEP } });
     const p = t.page;

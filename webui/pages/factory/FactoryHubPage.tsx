@@ -23,6 +23,7 @@ import { displayText } from '../../core/ui/displayText.ts';
 import { ModalSpinner } from '../../core/ui/ModalSpinner.tsx';
 import { PageHeader } from '../../core/ui/PageHeader.tsx';
 import { PageSizes } from '../../core/ui/paging.ts';
+import { MachinesTab } from './MachinesTab.tsx';
 import { CompartmentsTab, FormulasTab, IngredientsTab, ModulesTab, ProcessTab, type TabProps } from './HubTabs.tsx';
 
 interface CardForm {
@@ -32,11 +33,12 @@ interface CardForm {
   classification_name: string;
 }
 
-type TabKey = 'process' | 'modules' | 'compartments' | 'ingredients' | 'formulas';
+type TabKey = 'process' | 'modules' | 'compartments' | 'machines' | 'ingredients' | 'formulas';
 const TABS: { key: TabKey; label: string; access: PermissionId; Tab(props: TabProps): React.ReactElement }[] = [
   { key: 'process', label: 'Factory Classification Details', access: Perm.VIEW_FACTORY_PROCESSTYPE, Tab: ProcessTab },
   { key: 'modules', label: 'Modules', access: Perm.VIEW_FACTORY_MODULE, Tab: ModulesTab },
   { key: 'compartments', label: 'Factory Compartments', access: Perm.VIEW_FACTORY_COMPARTMENT, Tab: CompartmentsTab },
+  { key: 'machines', label: 'Machines', access: Perm.VIEW_FACTORY_MACHINE, Tab: MachinesTab },
   { key: 'ingredients', label: 'Factory Ingredients', access: Perm.VIEW_FACTORY_INGREDIENT, Tab: IngredientsTab },
   { key: 'formulas', label: 'Formulas', access: Perm.VIEW_FACTORY_FORMULA, Tab: FormulasTab },
 ];

@@ -138,7 +138,8 @@ function Ingredients() {
       : []),
   ];
 
-  const busy = rows.loading || add.saving || edit.saving || del.busy || dispensers.loading || ingredients.loading;
+  // The choice reads show their progress in their fields; a modal over an open dialog would hide it.
+  const busy = rows.loading || add.saving || edit.saving || del.busy;
   return (
     <Box>
       {crumbs.trail}
@@ -162,10 +163,10 @@ function Ingredients() {
         ))}
       </Stack>
       <RecordDialog dialog={add} title={`ADD ${type}`} submitLabel="Submit">
-        <IngredientFields dialog={add} type={type} dispensers={dispensers.options} ingredients={ingredients.options} editing={false} />
+        <IngredientFields dialog={add} type={type} dispensers={dispensers.options} ingredients={ingredients.options} loading={dispensers.loading || ingredients.loading} editing={false} />
       </RecordDialog>
       <RecordDialog dialog={edit} title={`EDIT ${type}`} submitLabel="Submit">
-        <IngredientFields dialog={edit} type={type} dispensers={dispensers.options} ingredients={ingredients.options} editing />
+        <IngredientFields dialog={edit} type={type} dispensers={dispensers.options} ingredients={ingredients.options} loading={dispensers.loading || ingredients.loading} editing />
       </RecordDialog>
       <ConfirmDialog controller={del} />
       <ModalSpinner open={busy} title="Loading..." />
@@ -179,12 +180,14 @@ function IngredientFields({
   type,
   dispensers,
   ingredients,
+  loading,
   editing,
 }: {
   dialog: ReturnType<typeof useRecordDialog<IngredientForm, FactoryIngredientRow>>;
   type: IngredientType;
   dispensers: DispenserRow[];
   ingredients: CompanyIngredientChoice[];
+  loading: boolean;
   editing: boolean;
 }) {
   const { form } = dialog;
@@ -198,6 +201,7 @@ function IngredientFields({
             field={form.field('machine_id')}
             label="Machine"
             options={dispensers}
+            loading={loading}
             optionKey={(m) => displayText(m.machine_id, '')}
             optionLabel={(m) => machineLabel(m, type, editing)}
             onPick={(m) =>
@@ -215,6 +219,7 @@ function IngredientFields({
           field={form.field('ingredient_sku')}
           label="Ingredient"
           options={ingredients}
+          loading={loading}
           optionKey={(i) => displayText(i.ingredient_sku, '')}
           optionLabel={(i) => displayText(i.ingredient_name)}
           onPick={(i) =>

@@ -29,7 +29,7 @@ import { readOne } from '../../core/services/envelope.ts';
 import { MonitoringQueueService } from '../../core/services/MonitoringQueueService.ts';
 import { HandOverKey, SessionKey } from '../../core/session/keys.ts';
 import { sessionStore } from '../../core/session/sessionStore.ts';
-import { useBreadcrumbs } from '../../core/ui/breadcrumbs.tsx';
+import { BreadcrumbTrail } from '../../core/ui/BreadcrumbTrail.tsx';
 import { useDebouncedAction } from '../../core/ui/debounce.ts';
 import { ModalSpinner } from '../../core/ui/ModalSpinner.tsx';
 import { notify } from '../../core/ui/notify.tsx';
@@ -64,17 +64,6 @@ export default function LiveAnalysisPage() {
   const granted = usePageGuard(Perm.VIEW_QC_MONITORING);
   return granted ? <LiveAnalysis /> : null;
 }
-
-// Its own part, so that the redraws of a busy channel leave the trail alone.
-const Trail = memo(function Trail() {
-  const { trail, backdrop } = useBreadcrumbs();
-  return (
-    <>
-      {backdrop}
-      <Box sx={{ mb: 2 }}>{trail}</Box>
-    </>
-  );
-});
 
 function useStoredIds() {
   return useMemo(
@@ -151,7 +140,7 @@ function LiveAnalysis() {
           )
         }
       />
-      <Trail />
+      <BreadcrumbTrail />
       <RunTabs groups={groups} />
       <AnalysisDetails header={detail.header} />
       <AnalysisSetting detail={detail} />

@@ -1,9 +1,10 @@
 // Benchmark of the live analysis view under a busy event channel (not a test):
 //   node --import tsx webui/pages/monitoring_queue/liveAnalysis.bench.ts [rows=2000] [eventsPerSecond=50] [seconds=10]
 // Opens the view of an entry with `rows` run rows (INSTRUCTIONS tab) in Chromium, then has the
-// device core send form-A events, each updating one row with a value of its own. Reports lost
-// updates (a value a row does not show once scrolled to, after the events) and the frame times
-// while the events came: the goal is none lost and frames under 16 ms. Build first (the test
+// device core send form-A events, each updating one row with a value of its own, every other one
+// a row in view. Reports lost updates (a row not showing its last value once scrolled to, an
+// update in view never drawn) and the frame times while the events came: the goal is none lost
+// and frames under 16 ms. Build first (the test
 // server packs the interface). BENCH_TRACE=file.json writes a timeline trace of the events.
 import type { Page } from 'playwright-core';
 import { figures, percentile, withBench } from '../../../tests/e2e/benchSetup.ts';
@@ -33,8 +34,12 @@ function detail() {
   };
 }
 
+// Every other event updates one of the rows in view, the others a row further down, each of
+// those once.
+const IN_VIEW = 12;
+const rowOf = (i: number) => (i % 2 === 0 ? (i / 2) % IN_VIEW : IN_VIEW + (((i - 1) / 2) * 7) % (rows - IN_VIEW));
 const event = (i: number) => ({
-  data_instruction: [{ header_id: headerOf((i * 7) % rows), instruction_status: i % 2 ? 'ONGOING' : 'SUCCESS', start_at: '2024-05-20 09:00:00', finish_at: '', finished_loop: i + 1 }],
+  data_instruction: [{ header_id: headerOf(rowOf(i)), instruction_status: i % 4 < 2 ? 'ONGOING' : 'SUCCESS', start_at: '2024-05-20 09:00:00', finish_at: '', finished_loop: i + 1 }],
 });
 
 /** Frame clock and every Finish Loop value drawn, from inside the page. */
@@ -112,17 +117,19 @@ await withBench(
     });
     const seen = new Set(shown);
     const drawnLive = new Set(f.seen);
-    let dropped = 0;
-    let live = 0;
-    for (let i = 0; i < total; i++) {
-      const key = `${headerOf((i * 7) % rows)}=${i + 1}`;
-      if (!seen.has(key)) dropped += 1;
-      if (drawnLive.has(key)) live += 1;
+    // A row shows its last update; every update in view is drawn as it comes.
+    const last = new Map<number, number>();
+    for (let i = 0; i < total; i++) last.set(rowOf(i), i);
+    let lost = 0;
+    for (const [row, i] of last) if (!seen.has(`${headerOf(row)}=${i + 1}`)) lost += 1;
+    let inView = 0;
+    let drawnInView = 0;
+    for (let i = 0; i < total; i += 2) {
+      inView += 1;
+      if (drawnLive.has(`${headerOf(rowOf(i))}=${i + 1}`)) drawnInView += 1;
     }
-    // Rows updated twice keep only their last value on screen when both land in one frame.
-    const distinctRows = new Set(Array.from({ length: total }, (_, i) => (i * 7) % rows)).size;
     console.log(`Chromium ${browser.version()}, ${rows} run rows drawn, ${total} events at ${rate}/s in ${series.seconds.toFixed(2)} s (${series.late} sent late)`);
-    console.log(`updates lost: ${dropped} of ${total} (${distinctRows} distinct rows; ${live} drawn as they came, the others were out of view)`);
+    console.log(`rows not showing their last update: ${lost} of ${last.size}; updates to rows in view drawn as they came: ${drawnInView} of ${inView}`);
     console.log(`main thread while the events came: script ${spent('ScriptDuration')} ms, style ${spent('RecalcStyleDuration')} ms, layout ${spent('LayoutDuration')} ms, tasks ${spent('TaskDuration')} ms`);
     console.log(`idle second before the events: ${idle.length} frames, ${figures(idle)}; tasks ${(((idleAfter.TaskDuration ?? 0) - (idleBefore.TaskDuration ?? 0)) * 1000).toFixed(0)} ms`);
     // Where the display paces frames anyway (a virtual screen), a frame is long when it outlasts the idle page's.

@@ -40,13 +40,14 @@ describe('role screens', () => {
     await t.page.getByRole('dialog').filter({ hasText: 'Confirm Role Creation' }).getByRole('button', { name: 'Confirm' }).click();
     await t.page.getByText('Success add role RL00013').waitFor();
     await eventually('the dialog emptied', async () => (await name.inputValue()) === '');
-    assert.equal(await dialog.getByText('Create a new user role with specific permissions').isVisible(), true, 'the dialog stays open');
+    await t.page.getByText('Showing 10 of 13 roles').waitFor();
+    await dialog.getByText('Create a new user role with specific permissions').waitFor();
+    assert.equal(await dialog.getByLabel('Factory Check Required').innerText(), 'NOT REQUIRED', 'the dialog stays open, emptied');
     const saves = await t.standin.log({ service: 'account', method: 'POST', path: `${AUTH}/saverole` });
     assert.deepEqual(saves.map((e) => e.body), [
       { role_name: 'AUDITOR', need_check_factory: 'N', module_details: '', user_id: 'USR00001' },
       { role_name: 'QA LEAD', need_check_factory: 'Y', module_details: '', user_id: 'USR00001' },
     ]);
-    await t.page.getByText('Showing 10 of 13 roles').waitFor();
     await allAuthorized(t);
   });
 

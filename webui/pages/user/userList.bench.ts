@@ -4,10 +4,7 @@
 // user list in Chromium with `companies` companies and `roles` roles behind the name columns and
 // 50 users a page, then turns the page: timed from the users' answer to the frame that shows the
 // new rows (the 400 ms debounce and the request are not the screen's work). Should stay under 100 ms.
-import { chromium } from 'playwright-core';
-import { StandinControl } from '../../../standin/control.ts';
-import { chromiumPath, startStandins, startTestServer, type Running } from '../../../tests/e2e/processes.ts';
-import { seedSession } from '../../../tests/e2e/session.ts';
+import { figures, withBench } from '../../../tests/e2e/benchSetup.ts';
 
 const companies = Number(process.argv[2] ?? 500);
 const roles = Number(process.argv[3] ?? 200);
@@ -30,67 +27,47 @@ function usersPage(p: number) {
   return envelope(rows, TOTAL);
 }
 
-function percentile(values: number[], p: number): number {
-  const s = [...values].sort((a, b) => a - b);
-  return s[Math.min(s.length - 1, Math.ceil((p / 100) * s.length) - 1)] ?? NaN;
-}
+await withBench(async ({ browser, standin, open }) => {
+  await standin.answer('main', 'GET', '/manufacture/master/getcompanies', envelope(Array.from({ length: companies }, (_, k) => ({ company_id: id('CMP', k + 1), company_name: `COMPANY ${k + 1}` })), companies));
+  await standin.answer('account', 'GET', '/manufacture/auth/getroles', envelope(Array.from({ length: roles }, (_, k) => ({ role_id: id('RL', k + 1), role_name: `ROLE ${k + 1}`, need_check_factory: 'N' })), roles));
+  await standin.answer('account', 'GET', '/manufacture/auth/getusers', usersPage(0));
+  const { page, context } = await open('/user');
+  await page.getByText(`Showing ${ROWS} of ${TOTAL} users`).waitFor();
+  await page.getByText(`COMPANY ${companies - 1}`).first().waitFor();
+  await standin.clearLog();
+  await page.getByRole('combobox', { name: /Rows per page/ }).click();
+  await page.getByRole('option', { name: String(ROWS), exact: true }).click();
+  await standin.waitForLog({ service: 'account', path: '/manufacture/auth/getusers' });
+  await page.getByText('Loading Users').waitFor({ state: 'hidden' });
 
-const standin = new StandinControl();
-const running: Running[] = [];
-try {
-  const [server, standins] = await Promise.all([startTestServer(), startStandins(standin)]);
-  running.push(server, standins);
-  const browser = await chromium.launch({ executablePath: chromiumPath(), args: process.getuid?.() === 0 ? ['--no-sandbox'] : [] });
-  try {
-    await standin.reset();
-    await standin.answer('main', 'GET', '/manufacture/master/getcompanies', envelope(Array.from({ length: companies }, (_, k) => ({ company_id: id('CMP', k + 1), company_name: `COMPANY ${k + 1}` })), companies));
-    await standin.answer('account', 'GET', '/manufacture/auth/getroles', envelope(Array.from({ length: roles }, (_, k) => ({ role_id: id('RL', k + 1), role_name: `ROLE ${k + 1}`, need_check_factory: 'N' })), roles));
-    await standin.answer('account', 'GET', '/manufacture/auth/getusers', usersPage(0));
-    const context = await browser.newContext({ viewport: { width: 1600, height: 1000 } });
-    await seedSession(context, {});
-    const page = await context.newPage();
-    await page.goto(`${server.origin}/user`);
-    await page.getByText(`Showing ${ROWS} of ${TOTAL} users`).waitFor();
-    await page.getByText(`COMPANY ${companies - 1}`).first().waitFor();
-    await standin.clearLog();
-    await page.getByRole('combobox', { name: /Rows per page/ }).click();
-    await page.getByRole('option', { name: String(ROWS), exact: true }).click();
-    await standin.waitForLog({ service: 'account', path: '/manufacture/auth/getusers' });
-    await page.getByText('Loading Users').waitFor({ state: 'hidden' });
-
-    const times: number[] = [];
-    for (let i = 1; i <= rounds; i++) {
-      await standin.answer('account', 'GET', '/manufacture/auth/getusers', usersPage(i));
-      await page.evaluate('globalThis.__name = (f) => f');
-      times.push(
-        await page.evaluate(
-          (expected) =>
-            new Promise<number>((resolve) => {
-              performance.clearResourceTimings();
-              const first = () => document.querySelector('tbody tr td')?.textContent ?? '';
-              const observer = new MutationObserver(() => {
-                if (!first().includes(expected)) return;
-                observer.disconnect();
-                requestAnimationFrame(() =>
-                  requestAnimationFrame(() => {
-                    const answered = Math.max(...performance.getEntriesByType('resource').map((e) => (e as PerformanceResourceTiming).responseEnd));
-                    resolve(performance.now() - answered);
-                  }),
-                );
-              });
-              observer.observe(document.body, { subtree: true, childList: true, characterData: true });
-              document.querySelector<HTMLButtonElement>('button[aria-label="Go to next page"]')!.click();
-            }),
-          id('USR', i * ROWS + 1),
-        ),
-      );
-    }
-    console.log(`Chromium ${browser.version()}, ${companies} companies, ${roles} roles, ${ROWS} rows a page, ${rounds} page changes`);
-    console.log(`page change, answer to frame: p50 ${percentile(times, 50).toFixed(1)} ms, p95 ${percentile(times, 95).toFixed(1)} ms, max ${Math.max(...times).toFixed(1)} ms`);
-    await context.close();
-  } finally {
-    await browser.close();
+  const times: number[] = [];
+  await page.evaluate('globalThis.__name = (f) => f');
+  for (let i = 1; i <= rounds; i++) {
+    await standin.answer('account', 'GET', '/manufacture/auth/getusers', usersPage(i));
+    times.push(
+      await page.evaluate(
+        (expected) =>
+          new Promise<number>((resolve) => {
+            performance.clearResourceTimings();
+            const first = () => document.querySelector('tbody tr td')?.textContent ?? '';
+            const observer = new MutationObserver(() => {
+              if (!first().includes(expected)) return;
+              observer.disconnect();
+              requestAnimationFrame(() =>
+                requestAnimationFrame(() => {
+                  const answered = Math.max(...performance.getEntriesByType('resource').map((e) => (e as PerformanceResourceTiming).responseEnd));
+                  resolve(performance.now() - answered);
+                }),
+              );
+            });
+            observer.observe(document.body, { subtree: true, childList: true, characterData: true });
+            document.querySelector<HTMLButtonElement>('button[aria-label="Go to next page"]')!.click();
+          }),
+        id('USR', i * ROWS + 1),
+      ),
+    );
   }
-} finally {
-  await Promise.all(running.map((r) => r.stop()));
-}
+  console.log(`Chromium ${browser.version()}, ${companies} companies, ${roles} roles, ${ROWS} rows a page, ${rounds} page changes`);
+  console.log(`page change, answer to frame: ${figures(times)}`);
+  await context.close();
+});

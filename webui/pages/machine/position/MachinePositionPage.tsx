@@ -28,7 +28,7 @@ import { PageHeader } from '../../../core/ui/PageHeader.tsx';
 import type { Column } from '../../../core/ui/PagedTable.tsx';
 import { RowsTable } from '../../../core/ui/RowsTable.tsx';
 import { positionsBody, renumber, rfidEvent, swapRows } from './positions.ts';
-import { useReaderWait } from './useReaderWait.ts';
+import { useCommandWait, WaitRing } from '../../../core/device/index.ts';
 
 const TYPES: ReadNotices = {
   success: 'Success get data Machine Types',
@@ -54,6 +54,11 @@ const SAVE_RFID: WriteNotices = {
   failureFrom: 'data',
 };
 const SPINNER = 'Loading Machine Position...';
+/** The scan's wait for the reader ends with an event, with "Cancel", or after 20 seconds. */
+const SCAN_WAIT = 'rfid-scan';
+export const READER_TIMEOUT_TEXT = 'No RFID tag was read within 20 seconds. Please scan again.';
+/** The reorder dialog draws the rows in view only; each is this high. */
+const REORDER_ROW_PX = 48;
 
 const session = (key: string) => sessionStore.getItem(key) ?? '';
 // The page's table is drawn again only when its rows or columns change (not on a move in the dialog).
@@ -98,14 +103,15 @@ function PositionsView() {
   const [rfid, setRfid] = useState({ machine_id: '', rf_id_value: '' });
   const [rfidOpen, setRfidOpen] = useState(false);
   const saveRfid = useConfirm();
-  const wait = useReaderWait();
+  const wait = useCommandWait({ onTimeout: () => notify('info', READER_TIMEOUT_TEXT) });
+  const scanning = wait.isWaiting(SCAN_WAIT);
 
   // Each event fills the form, whatever is open or typed: the reader has the last word.
   const onRead = (payload: unknown, text: string) => {
     const tag = rfidEvent(payload);
     if (!tag) return;
     setRfid({ machine_id: tag.machine_id, rf_id_value: tag.rfid });
-    wait.stop();
+    wait.release(SCAN_WAIT);
     notify('success', text);
   };
   useEventChannel('plain', {
@@ -114,14 +120,14 @@ function PositionsView() {
   });
 
   const scan = async () => {
-    wait.start();
+    wait.begin(SCAN_WAIT);
     const result = await writeResult(MachineService.scanRFIDValue({ factory_id: factoryId, machine_id: rfid.machine_id, user_id: session(SessionKey.userId) }), {
       ...SCAN,
       failureFrom: 'error',
       successFrom: 'none',
     });
     if (result.notice) notify(result.notice.kind, result.notice.text);
-    if (!result.ok) wait.stop();
+    if (!result.ok) wait.release(SCAN_WAIT);
   };
 
   const askSavePositions = () =>
@@ -298,7 +304,7 @@ function PositionsView() {
           </Typography>
         </DialogTitle>
         <DialogContent>
-          <RowsTable columns={reorderColumns} rows={rows} rowKey={machineKey} label="Reorder Machine Positions" maxHeight={480} memoRows fixedLayout />
+          <RowsTable columns={reorderColumns} rows={rows} rowKey={machineKey} label="Reorder Machine Positions" maxHeight={480} memoRows fixedLayout windowRowHeight={REORDER_ROW_PX} />
         </DialogContent>
         <DialogActions>
           <Button onClick={closeReorder}>Cancel</Button>
@@ -331,7 +337,7 @@ function PositionsView() {
                     <InputAdornment position="end">
                       <Tooltip title="Scan RFID">
                         <span>
-                          <Button variant="contained" size="small" onClick={() => void scan()} disabled={wait.waiting}>
+                          <Button variant="contained" size="small" onClick={() => void scan()} disabled={scanning}>
                             SCAN
                           </Button>
                         </span>
@@ -356,7 +362,7 @@ function PositionsView() {
       <ConfirmDialog controller={savePositions} />
       <ConfirmDialog controller={saveRfid} />
       <ModalSpinner open={types.loading || positions.loading || saving} title={SPINNER} />
-      <ModalSpinner open={wait.waiting} title={SPINNER} action={{ label: 'Cancel', onClick: wait.stop }} />
+      <ModalSpinner open={scanning} title={SPINNER} extra={<WaitRing wait={wait} waitKey={SCAN_WAIT} />} action={{ label: 'Cancel', onClick: () => wait.release(SCAN_WAIT) }} />
       {crumbs.backdrop}
     </Box>
   );

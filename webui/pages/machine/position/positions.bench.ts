@@ -26,14 +26,20 @@ function percentile(values: number[], p: number): number {
   return s[Math.min(s.length - 1, Math.ceil((p / 100) * s.length) - 1)] ?? NaN;
 }
 
-/** Clicks the row's move button and waits for the painted frame after it. */
+/** Scrolls the dialog to the row at `row` (from 0), clicks its move button and waits for the painted frame after it. */
 async function timedMove(page: Page, name: 'Move Up' | 'Move Down', row: number): Promise<number> {
+  await page.evaluate((at) => {
+    const scroller = document.querySelector('[role="dialog"] .MuiTableContainer-root')!;
+    scroller.scrollTop = Math.max(0, at * 48 - 100);
+  }, row);
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
   return page.evaluate(
     ([label, at]) =>
       new Promise<number>((resolve) => {
         const dialog = document.querySelector('[role="dialog"]')!;
-        const button = dialog.querySelectorAll<HTMLButtonElement>(`button[aria-label="${label}"]`)[at];
-        if (!button) throw new Error(`no ${label} button #${at}`);
+        const tr = [...dialog.querySelectorAll('tbody tr')].find((r) => r.querySelector('td')?.textContent === String(at + 1));
+        const button = tr?.querySelector<HTMLButtonElement>(`button[aria-label="${label}"]`);
+        if (!button) throw new Error(`no ${label} button on row ${at + 1}`);
         const began = performance.now();
         button.click();
         requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - began), 0));
@@ -60,44 +66,7 @@ try {
     await page.getByRole('row', { name: new RegExp(rows.at(-1)!.machine_id) }).first().waitFor();
     await page.getByRole('button', { name: 'Edit Positions' }).click();
     await page.getByRole('button', { name: 'Reorder Positions' }).click();
-    await page.getByRole('dialog').getByRole('row', { name: new RegExp(rows.at(-1)!.machine_id) }).waitFor();
-    if (process.env.TRACE) {
-      const client = await context.newCDPSession(page);
-      const events: { ph: string; dur?: number; ts: number; name: string }[] = [];
-      client.on('Tracing.dataCollected', (d) => events.push(...(d.value as unknown as typeof events)));
-      const done = new Promise((r) => client.once('Tracing.tracingComplete', r));
-      await client.send('Tracing.start', { categories: 'devtools.timeline', transferMode: 'ReportEvents' });
-      await timedMove(page, 'Move Down', 10);
-      await client.send('Tracing.end');
-      await done;
-      const main = events.filter((e) => e.ph === 'X' && (e.dur ?? 0) > 500 && ['FunctionCall', 'EventDispatch', 'UpdateLayoutTree', 'Layout', 'Paint', 'PrePaint', 'HitTest', 'Layerize', 'TimerFire', 'FireAnimationFrame'].includes(e.name));
-      const t0 = Math.min(...main.map((e) => e.ts));
-      for (const e of main.sort((a, b) => a.ts - b.ts)) console.log(((e.ts - t0) / 1000).toFixed(1), e.name, ((e.dur ?? 0) / 1000).toFixed(1));
-    }
-    if (process.env.PROFILE) {
-      const client = await context.newCDPSession(page);
-      for (let k = 0; k < 5; k++) await timedMove(page, 'Move Down', 20 + k);
-      await client.send('Profiler.enable');
-      await client.send('Profiler.setSamplingInterval', { interval: 50 });
-      await client.send('Profiler.start');
-      for (let k = 0; k < 10; k++) await timedMove(page, 'Move Down', 40 + k);
-      const { profile } = (await client.send('Profiler.stop')) as unknown as { profile: { nodes: { id: number; callFrame: { functionName: string; lineNumber: number }; children?: number[] }[]; samples: number[]; timeDeltas: number[] } };
-      const byId = new Map(profile.nodes.map((n) => [n.id, n]));
-      const parent = new Map<number, number>();
-      for (const n of profile.nodes) for (const c of n.children ?? []) parent.set(c, n.id);
-      const total = new Map<string, number>();
-      profile.samples.forEach((id, k) => {
-        const ms = (profile.timeDeltas[k + 1] ?? 0) / 1000;
-        const seen = new Set<string>();
-        for (let cur: number | undefined = id; cur !== undefined; cur = parent.get(cur)) {
-          const n = byId.get(cur)!;
-          const key = `${n.callFrame.functionName || '(anon)'}:${n.callFrame.lineNumber}`;
-          if (!seen.has(key)) total.set(key, (total.get(key) ?? 0) + ms / 10);
-          seen.add(key);
-        }
-      });
-      console.log([...total.entries()].sort((x, y) => y[1] - x[1]).slice(0, 40).map(([k, v]) => `${v.toFixed(2)}ms ${k}`).join('\n'));
-    }
+    await page.getByRole('dialog').getByRole('row', { name: new RegExp(rows[0]!.machine_id) }).waitFor();
     const down: number[] = [];
     const up: number[] = [];
     for (let r = 0; r < rounds; r++) {

@@ -99,7 +99,7 @@ function GroupScreen({ tree }: { tree: ModuleTree }) {
       <Stack direction="row" spacing={1} sx={{ mb: 2, justifyContent: 'flex-end' }}>
         <EditButton detail={detail} label="Edit Module" access={Perm.SETTING_FC_GROUPMODULE} />
         {hasAccess(Perm.VIEW_FC_MODULE_LEVELSETTING) && (
-          <Tooltip title="Configure Level Settings">
+          <Tooltip title="Configure Level Settings" describeChild>
             <Button variant="outlined" startIcon={<AccountTreeIcon />} onClick={levels}>
               Level Setting
             </Button>

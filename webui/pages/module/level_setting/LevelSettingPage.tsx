@@ -226,7 +226,7 @@ function LevelScreen({ tree, kind }: { tree: ModuleTree; kind: BoardKind }) {
               </Button>
             </>
           ) : (
-            <Tooltip title="Edit Level">
+            <Tooltip title="Edit Level" describeChild>
               <Button variant="contained" startIcon={<EditIcon />} onClick={() => setEditing(true)}>
                 Edit Levels
               </Button>
