@@ -76,3 +76,32 @@ export async function eventually<T>(what: string, check: () => Promise<T | undef
     await new Promise((r) => setTimeout(r, 50));
   }
 }
+
+/**
+ * Installed by the runner in every page before the page's own scripts: the texts of the notices
+ * it shows, in order, kept in `window.__notices` (a notice is an element with `data-kind`).
+ */
+export const NOTICE_RECORDER = `(() => {
+  if (window.__notices) return;
+  const shown = (window.__notices = []);
+  new MutationObserver((records) => {
+    for (const r of records)
+      for (const n of r.addedNodes)
+        if (n instanceof Element) for (const e of n.matches('[data-kind]') ? [n] : n.querySelectorAll('[data-kind]')) shown.push(e.textContent || '');
+  }).observe(document, { subtree: true, childList: true });
+})()`;
+
+/**
+ * A wait for a notice containing `text`, shown after this call (or, with `fromStart`, since the
+ * page's document loaded). A notice that the next one replaced at once, such as a save's notice
+ * followed by the notice of the read after it, is still seen however slowly the machine polls.
+ */
+export async function watchNotices(page: Page, opts: { fromStart?: boolean } = {}): Promise<(text: string) => Promise<void>> {
+  const from = opts.fromStart ? 0 : await page.evaluate(`(${NOTICE_RECORDER}, window.__notices.length)`);
+  return (text) =>
+    eventually(
+      `notice "${text}"`,
+      () => page.evaluate(([t, f]) => ((window as unknown as { __notices?: string[] }).__notices ?? []).slice(f as number).some((n) => n.includes(t as string)), [text, from]),
+      10_000,
+    ).then(() => undefined);
+}

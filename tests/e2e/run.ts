@@ -14,7 +14,7 @@ import type { Browser } from 'playwright-core';
 import { SERVICE_NAMES, standinConfig } from '../../standin/config.ts';
 import type { StandinControl } from '../../standin/control.ts';
 import { bundle } from './bundle.ts';
-import { registeredTests, setCurrentFile, type E2E, type TestCase } from './harness.ts';
+import { NOTICE_RECORDER, registeredTests, setCurrentFile, type E2E, type TestCase } from './harness.ts';
 import { launchChromium, REPO, startTestServer, startWorkerStandins } from './processes.ts';
 import { startForwardingProxy, type RunningProxy } from './proxy.ts';
 import { seedSession } from './session.ts';
@@ -78,6 +78,7 @@ async function runCase(c: TestCase, browser: Browser, baseUrl: string, worker: W
   const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, proxy: { server: worker.proxy.server, bypass: '<-loopback>' } });
   // Shorter than a case's own time limit, so a stuck step reports itself rather than the case timing out.
   context.setDefaultTimeout(10_000);
+  await context.addInitScript({ content: NOTICE_RECORDER });
   const page = await context.newPage();
   const pageErrors: string[] = [];
   page.on('pageerror', (e) => pageErrors.push(e.message));

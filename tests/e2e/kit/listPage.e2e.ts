@@ -26,7 +26,11 @@ const pause = (ms: number) => new Promise((r) => setTimeout(r, ms));
 
 describe('list page against the stand-in', () => {
   test('three SEARCH clicks within 400 ms send one read, with the last keyword upper-cased', async (t) => {
+    // The page's clock stands still while the searches are made, so they fall inside one window
+    // however slowly a busy machine runs them; the window is then closed by hand.
+    await t.page.clock.install();
     await ready(t);
+    await t.page.clock.pauseAt((await t.page.evaluate(() => Date.now())) + 1000);
     const field = t.page.getByPlaceholder(FIELD);
     const search = t.page.getByRole('button', { name: 'SEARCH', exact: true });
     // Click times as the page saw them, to prove the clicks fell inside one debounce window.
@@ -49,7 +53,11 @@ describe('list page against the stand-in', () => {
     assert.equal(clicks.length, 3);
     assert.ok(clicks[2]! - clicks[0]! < 400, `clicks spread over ${Math.round(clicks[2]! - clicks[0]!)} ms, not within 400 ms`);
 
+    await t.page.clock.runFor(399);
+    assert.equal((await reads(t)).length, 0, 'nothing before the last click is 400 ms old');
+    await t.page.clock.runFor(1);
     await t.standin.waitForLog({ service: 'main', method: 'GET', path: LIST });
+    await t.page.clock.resume();
     await pause(800);
     const sent = await reads(t);
     assert.equal(sent.length, 1, `one read after the clicks, got ${sent.map((e) => e.query).join(' | ')}`);

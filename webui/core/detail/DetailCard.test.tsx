@@ -22,6 +22,7 @@ const ok = <T,>(data: T) => fakeAnswer({ data, error: { code: 0, message: '' } }
 function ColumnDetail(props: {
   load: () => Promise<AxiosResponse<unknown>>;
   save: (form: Form) => Promise<AxiosResponse<unknown>>;
+  reloadOnCancel?: boolean;
 }) {
   const detail = useDetailCard<Column, Form>({
     load: props.load,
@@ -45,6 +46,7 @@ function ColumnDetail(props: {
       actionLabel: 'Confirm Update',
     }),
     canSave: (f) => f.hplc_column_name.trim() !== '',
+    reloadOnCancel: props.reloadOnCancel,
   });
   return (
     <>
@@ -161,6 +163,21 @@ describe('detail card', () => {
     await settle();
     expect(screen.getByText('View Mode')).toBeInTheDocument();
     expect(screen.getByLabelText(/HPLC Column Name/)).toHaveValue('C18');
+  });
+
+  it('with reloadOnCancel false, Cancel leaves edit mode, reads nothing and keeps the edits', async () => {
+    localStorage.setItem('access_list', JSON.stringify([Perm.EDIT_HPLCCOLUMNTYPE]));
+    const load = vi.fn(async () => ok({ ...RECORD }));
+    const user = userEvent.setup({ advanceTimers: vi.advanceTimersByTime });
+    render(<ColumnDetail load={load} save={vi.fn(async () => ok('saved'))} reloadOnCancel={false} />);
+    await settle();
+    await user.click(screen.getByRole('button', { name: 'Edit Column' }));
+    await user.type(screen.getByLabelText(/HPLC Column Name/), 'Q');
+    await user.click(screen.getByRole('button', { name: 'Cancel' }));
+    await settle();
+    expect(screen.getByText('View Mode')).toBeInTheDocument();
+    expect(screen.getByLabelText(/HPLC Column Name/)).toHaveValue('C18Q');
+    expect(load).toHaveBeenCalledTimes(1);
   });
 });
 

@@ -30,6 +30,8 @@ export interface DetailCardOptions<Rec, Form extends object> {
   reloadAfterSave?: boolean;
   /** Read the record when the screen starts (default true). */
   autoLoad?: boolean;
+  /** "Cancel" reads the record again (default true); false only leaves edit mode, the edits stay on screen. */
+  reloadOnCancel?: boolean;
   onLoaded?(record: Rec): void;
   /** Runs when "Save Changes" is pressed (the screen's rules, showing their messages); false stops the save. */
   checkBeforeSave?(form: Form): boolean;
@@ -53,7 +55,7 @@ export interface DetailCardController<Rec, Form extends object> {
   setField<K extends keyof Form>(key: K, value: Form[K]): void;
   setForm(update: (form: Form) => Form): void;
   startEdit(): void;
-  /** Leaves edit mode and reads the record again. */
+  /** Leaves edit mode and reads the record again (unless `reloadOnCancel` is false). */
   cancelEdit(): void;
   reload(): void;
   /** "Save Changes": asks for confirmation first when the card has one. */
@@ -151,7 +153,7 @@ export function useDetailCard<Rec, Form extends object>(
     startEdit: () => setMode('edit'),
     cancelEdit: () => {
       setMode('view');
-      reload();
+      if (opts.current.reloadOnCancel !== false) reload();
     },
     reload,
     requestSave: () => {

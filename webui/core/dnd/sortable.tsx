@@ -1,5 +1,5 @@
 // Shared by the sortable rows and cards: one drag context with pointer and keyboard dragging.
-import type { ReactNode } from 'react';
+import { memo, type ReactNode } from 'react';
 import {
   DndContext,
   KeyboardSensor,
@@ -21,12 +21,13 @@ export interface SortAreaProps {
   children: ReactNode;
 }
 
+// A few pixels of travel before a drag, so clicks on buttons inside an item still work. Kept
+// here: new options on each draw would hand every item new listeners, and draw every item again.
+const POINTER = { activationConstraint: { distance: 5 } };
+const KEYBOARD = { coordinateGetter: sortableKeyboardCoordinates };
+
 export function SortArea({ ids, strategy, onMove, children }: SortAreaProps) {
-  const sensors = useSensors(
-    // A few pixels of travel before a drag, so clicks on buttons inside an item still work.
-    useSensor(PointerSensor, { activationConstraint: { distance: 5 } }),
-    useSensor(KeyboardSensor, { coordinateGetter: sortableKeyboardCoordinates }),
-  );
+  const sensors = useSensors(useSensor(PointerSensor, POINTER), useSensor(KeyboardSensor, KEYBOARD));
   const onDragEnd = ({ active, over }: DragEndEvent) => {
     if (!over || active.id === over.id) return;
     const from = ids.indexOf(String(active.id));
@@ -49,11 +50,14 @@ export interface DragHandleProps {
   disabled?: boolean;
 }
 
-/** The grip a user drags by (or focuses and moves with Space and the arrow keys). */
-export function DragHandle({ label, attributes, listeners, disabled }: DragHandleProps) {
+/**
+ * The grip a user drags by (or focuses and moves with Space and the arrow keys). Memoised: the
+ * drag library keeps its props the same between moves, and a long list redraws every item on one.
+ */
+export const DragHandle = memo(function DragHandle({ label, attributes, listeners, disabled }: DragHandleProps) {
   return (
     <IconButton size="small" aria-label={label} disabled={disabled} {...attributes} {...listeners} sx={{ cursor: disabled ? 'default' : 'grab' }}>
       <DragIndicatorIcon fontSize="small" />
     </IconButton>
   );
-}
+});

@@ -1,5 +1,5 @@
 import type { ReactNode } from 'react';
-import { Box, Button, Tooltip, Typography } from '@mui/material';
+import { Box, Button, Stack, Tooltip, Typography } from '@mui/material';
 import AddIcon from '@mui/icons-material/Add';
 import { hasAccess } from '../access/hasAccess.ts';
 import type { PermissionId } from '../access/permissions.ts';
@@ -69,6 +69,8 @@ export interface ListPageProps<Row> {
   searchActions?: ReactNode;
   /** Draw the "Showing x of y" line (default true). */
   showing?: boolean;
+  /** False for a list its service cannot search: no search field, the buttons stay. */
+  searchable?: boolean;
 }
 
 /** A list screen drawn from its declaration and its controller. */
@@ -96,12 +98,21 @@ function ListPageView<Row>({
   aboveTable,
   searchActions,
   showing = true,
+  searchable = true,
 }: ListPageProps<Row>) {
   const shownColumns = columns.filter((c) => !c.access || hasAccess(c.access));
   const canAdd = add !== undefined && (!add.access || hasAccess(add.access));
   return (
     <Box>
       {header ?? <PageHeader title={texts.title} description={texts.description} actions={headerActions} />}
+      {!searchable ? (
+        (searchActions || canAdd) && (
+          <Stack direction="row" spacing={1} sx={{ justifyContent: 'flex-end', mb: 2 }}>
+            {searchActions}
+            {canAdd && <AddButton add={add} />}
+          </Stack>
+        )
+      ) : (
       <SearchRow
         value={list.keyword}
         onChange={list.setKeyword}
@@ -122,6 +133,7 @@ function ListPageView<Row>({
           )
         }
       />
+      )}
       {showing && (
         <Typography variant="body2" color="text.secondary" sx={{ mb: 1 }}>
           {showingText(list.rows.length, list.total, texts.plural)}

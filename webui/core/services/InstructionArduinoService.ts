@@ -224,7 +224,59 @@ export interface EditPrevInstructionRequest {
   user_id: string;
 }
 
+/** A row of a factory's instruction list. */
+export interface FactoryInstruction {
+  default_step_no?: string | number;
+  instruction_id: string;
+  process_type_id?: string;
+  process_type_name?: string;
+  description?: string;
+  status?: string;
+}
+
+/** Creating an instruction of a factory: the factory id in place of the classification id. */
+export interface SaveFactoryInstructionRequest extends Omit<SaveModuleHeaderRequest, 'factory_classification_id' | 'machine_type_id'> {
+  factory_id: string;
+}
+
+export interface EditFactoryInstructionRequest extends SaveFactoryInstructionRequest {
+  instruction_id: string;
+}
+
+/** A write of the factory tree: the factory id in place of the classification id. */
+export type ForFactory<T extends { factory_classification_id: string }> = Omit<T, 'factory_classification_id'> & { factory_id: string };
+
+export interface DeleteInstructionRequest {
+  factory_id: string;
+  instruction_id: string;
+}
+
+/** One previous-instruction link of a factory's instruction. */
+export interface PrevInstructionLinkRequest {
+  factory_id: string;
+  prev_instruction_id: string;
+  /** This instruction. */
+  next_instruction_id: string;
+  /** This instruction's `default_step_no`. */
+  current_default_no: string | number;
+}
+
 export const InstructionArduinoService = {
+  /** Provisional path, to be confirmed with the main backend. */
+  addPrevInstructionArduino(body: PrevInstructionLinkRequest & { user_id: string }): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/addprevinstructionarduino', body);
+  },
+  /** Provisional path, to be confirmed with the main backend. */
+  deletePrevInstructionArduino(body: PrevInstructionLinkRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/deleteprevinstructionarduino', body);
+  },
+  /** A factory's instructions; the query key is spelled `factory_classfication_id` by the service. */
+  getAllInstructionArduino<T = FactoryInstruction>(factoryId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getinstructionarduinos${query([['factory_classfication_id', factoryId]])}`, { params: toPageParams(paging) });
+  },
+  deleteInstructionArduino(body: DeleteInstructionRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/deleteinstructionarduinoh', body);
+  },
   /** The service pick list; the path ends in a bare "?". */
   getService<T = ServiceChoice>(): Answer<ListEnvelope<T>> {
     return main.get('/manufacture/master/getservices?');
@@ -251,10 +303,10 @@ export const InstructionArduinoService = {
   getServiceByProcessType<T = ProcessService>(classificationId: QueryArg, processTypeId: QueryArg): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getservicesbyprocesstype${query([['factory_id', classificationId], ['process_type_id', processTypeId]])}`);
   },
-  addInstructionArduino(body: SaveModuleHeaderRequest): Answer<MessageEnvelope> {
+  addInstructionArduino(body: SaveModuleHeaderRequest | SaveFactoryInstructionRequest): Answer<MessageEnvelope> {
     return main.post('/manufacture/master/saveinstructionarduinoh', body);
   },
-  editInsArduino(body: EditModuleHeaderRequest): Answer<MessageEnvelope> {
+  editInsArduino(body: EditModuleHeaderRequest | EditFactoryInstructionRequest): Answer<MessageEnvelope> {
     return main.post('/manufacture/master/saveinstructionarduinoh', body);
   },
   getInstructionArduinoByID<T = InstructionModuleHeader>(classificationId: QueryArg, instructionId: QueryArg): Answer<Envelope<T>> {
@@ -263,13 +315,13 @@ export const InstructionArduinoService = {
   getInstructionArduinoDetail<T = InstructionStep>(classificationId: QueryArg, instructionId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getinstructionarduinodetails${query([['factory_classification_id', classificationId], ['instruction_id', instructionId]])}`, { params: toPageParams(paging) });
   },
-  editStepInstructionArduinoD(body: EditStepOrderRequest): Answer<MessageEnvelope> {
+  editStepInstructionArduinoD(body: EditStepOrderRequest | ForFactory<EditStepOrderRequest>): Answer<MessageEnvelope> {
     return main.post('/manufacture/master/editstepinstructionarduinod', body);
   },
-  addInsArduinoDetails(body: AddStepRequest): Answer<MessageEnvelope> {
+  addInsArduinoDetails(body: AddStepRequest | ForFactory<AddStepRequest>): Answer<MessageEnvelope> {
     return main.post('/manufacture/master/saveinstructionarduinod', body);
   },
-  editInsArduinoDetail(body: EditStepRequest): Answer<MessageEnvelope> {
+  editInsArduinoDetail(body: EditStepRequest | ForFactory<EditStepRequest>): Answer<MessageEnvelope> {
     return main.post('/manufacture/master/saveinstructionarduinod', body);
   },
   /** The path ends in a bare "?" (an empty query), sealed as it stands. */

@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import type { Page } from 'playwright-core';
-import { describe, eventually, test, type E2E } from '../../../tests/e2e/harness.ts';
+import { describe, eventually, test, watchNotices, type E2E } from '../../../tests/e2e/harness.ts';
 
 const M = '/manufacture/master';
 const A = '/manufacture/server/services/autosampling';
@@ -11,17 +11,6 @@ const WORKING = [['company_id', 'CMP00001'], ['factory_classification_id', 'C000
 
 const notice = (page: Page, text: string) => page.locator('[data-kind]').filter({ hasText: text });
 
-/** Records every notice shown from now on: a notice the next one replaces at once is still seen. */
-async function watchNotices(page: Page): Promise<(text: string) => Promise<void>> {
-  await page.evaluate(() => {
-    const w = window as unknown as { __notices: string[] };
-    w.__notices = [];
-    new MutationObserver(() => {
-      for (const n of document.querySelectorAll('[data-kind]')) if (!w.__notices.includes(n.textContent ?? '')) w.__notices.push(n.textContent ?? '');
-    }).observe(document.body, { subtree: true, childList: true, characterData: true });
-  });
-  return (text) => eventually(`notice "${text}"`, () => page.evaluate((t) => (window as unknown as { __notices: string[] }).__notices.some((n) => n.includes(t)), text)).then(() => undefined);
-}
 const group = (page: Page, order: string) => page.locator(`[data-testid="run-order"][data-order="${order}"]`);
 const path = (t: E2E) => new URL(t.page.url()).pathname;
 
@@ -44,6 +33,8 @@ describe('analysis history', () => {
     assert.ok((await finished.count()) > 0);
 
     await p.getByRole('button', { name: 'Next page' }).click();
+    // The next page's read leaves after the debounce: it must be logged before the log is cleared.
+    await t.standin.waitForLog({ service: 'main', path: `${M}/getanalysis` }, 2);
     await p.getByText('Loading Analysis Data...').waitFor({ state: 'hidden' });
     await t.standin.clearLog();
     await p.getByRole('button', { name: 'Sort', exact: true }).click();

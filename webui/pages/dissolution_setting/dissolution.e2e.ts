@@ -2,7 +2,7 @@
 // that the service refuses for one row, the add page's rules, the edit page's summary, a failed read.
 import assert from 'node:assert/strict';
 import type { Page } from 'playwright-core';
-import { describe, eventually, test, type E2E } from '../../../tests/e2e/harness.ts';
+import { describe, eventually, test, watchNotices, type E2E } from '../../../tests/e2e/harness.ts';
 
 const M = '/manufacture/master';
 const BASE = '/factory_classification/C00001/dissolution_setting';
@@ -16,6 +16,10 @@ const dialog = (p: Page, title: string) => p.getByRole('dialog').filter({ hasTex
 async function openSettings(t: E2E): Promise<Page> {
   await t.open(BASE, { session: { extra: STEP } });
   await t.page.getByRole('cell', { name: MASTER }).waitFor();
+  // The tabs read once the setting is known, behind the page's spinner: a click made while that
+  // spinner opens lands on its backdrop, so the page is used only once it has come and gone.
+  for (const read of ['getrevolverdissolutionsetting', 'dissolutioncontainerposition']) await t.standin.waitForLog({ service: 'main', method: 'GET', path: `${M}/${read}` });
+  await t.page.getByRole('status').waitFor({ state: 'hidden' });
   return t.page;
 }
 
@@ -118,7 +122,7 @@ describe('dissolution settings', () => {
     await p.getByRole('button', { name: 'Edit Filter' }).click();
     await p.getByLabel('Total Capacity').fill('10');
     await p.getByRole('button', { name: 'Save Filter' }).click();
-    await p.getByText('Please fill all fields').waitFor();
+    await p.getByText('Please fill all fields', { exact: true }).waitFor();
     for (const [label, value] of [['Top Sensor Position', '120'], ['Bottom Sensor Position', '0'], ['Start Coordinate Female', '1'], ['End Coordinate Female', '2'], ['Start Coordinate Male', '3'], ['End Coordinate Male', '4']]) {
       await p.getByLabel(label!).fill(value!);
     }
@@ -216,7 +220,8 @@ describe('dissolution settings', () => {
   test('a settings read answered with 500 shows its notice and the empty table', async (t) => {
     await t.standin.answer('main', 'GET', `${M}/getdissolutionsetting`, { status: 500, json: { message: 'Internal Server Error' } });
     await t.open(BASE, { session: { extra: STEP } });
-    await t.page.getByText('Failed to get data dissolution filter changes').waitFor();
+    // The specification's read may answer later and replace the notice at once.
+    await (await watchNotices(t.page, { fromStart: true }))('Failed to get data dissolution filter changes');
     await t.page.getByText('No dissolution settings data available').waitFor();
     assert.equal(await t.page.getByRole('button', { name: 'Add Settings' }).isDisabled(), false);
   });

@@ -3,7 +3,7 @@
 // refused container read shows the page's own text.
 import assert from 'node:assert/strict';
 import type { Page } from 'playwright-core';
-import { describe, test, type E2E } from '../../../tests/e2e/harness.ts';
+import { describe, test, watchNotices, type E2E } from '../../../tests/e2e/harness.ts';
 
 const M = '/manufacture/master';
 const PAGE = '/factory_classification/C00001/hplc_preparation';
@@ -39,8 +39,10 @@ describe('mobile-phase preparation settings', () => {
     await p.getByLabel('Total Pump of position 1').fill('');
     await p.getByText('Required').first().waitFor();
     await t.standin.clearLog();
+    // The read after the save replaces its notice at once.
+    const shown = await watchNotices(p);
     await p.getByRole('button', { name: 'Save Containers' }).click();
-    await p.getByText('Success to save solvent containers').waitFor();
+    await shown('Success to save solvent containers');
     await p.getByRole('button', { name: 'Edit Containers' }).waitFor();
     const [req] = await t.standin.log({ service: 'main', method: 'POST', path: SAVE });
     const body = req!.body as { factory_classification_id: string; process_type_id: string; solvent_container: Record<string, unknown>[] };

@@ -3,7 +3,7 @@
 // opens the new module, steps added at once and deleted, the read-only factory list and a failed read.
 import assert from 'node:assert/strict';
 import type { Locator, Page } from 'playwright-core';
-import { describe, eventually, test, type E2E } from '../../../tests/e2e/harness.ts';
+import { describe, eventually, test, watchNotices, type E2E } from '../../../tests/e2e/harness.ts';
 
 const M = '/manufacture/master';
 const MODULES = `${M}/getinstructionmodules`;
@@ -92,7 +92,8 @@ describe('module list', () => {
   test('a module read answered with 500 shows its notice and the empty state', async (t) => {
     await t.standin.answer('main', 'GET', MODULES, { status: 500, json: { message: 'Internal Server Error' } });
     await t.open(LIST, { session: {} });
-    await t.page.getByText('Failed to get data Instruction Module').waitFor();
+    // The process types' read may answer later and replace the notice at once.
+    await (await watchNotices(t.page, { fromStart: true }))('Failed to get data Instruction Module');
     await t.page.getByText('No Instruction Modules Found').waitFor();
     await t.page.getByRole('button', { name: 'Create First Module' }).waitFor();
   });

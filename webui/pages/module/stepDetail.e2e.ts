@@ -2,7 +2,7 @@
 // whole list saved, the resume merge, "Choose" keeping the stored error handling, and a refused
 // save that stays in edit mode with the values.
 import assert from 'node:assert/strict';
-import { describe, eventually, test, type E2E } from '../../../tests/e2e/harness.ts';
+import { describe, eventually, test, watchNotices, type E2E } from '../../../tests/e2e/harness.ts';
 
 const M = '/manufacture/master';
 const STEP = '/factory_classification/C00001/module/1001/detail/100104';
@@ -109,8 +109,9 @@ describe('step screen', () => {
     await alias.fill('');
     await alias.pressSequentially('turn slowly');
     await p.getByRole('button', { name: 'Save Changes' }).click();
+    const refused = await watchNotices(p);
     await p.getByRole('dialog').getByRole('button', { name: 'Confirm & Save' }).click();
-    await p.getByText('Step number already used').waitFor();
+    await refused('Step number already used');
     await p.getByText('Edit Mode').waitFor();
     assert.equal(await alias.inputValue(), 'TURN SLOWLY');
     assert.equal(await alias.isDisabled(), false);

@@ -3,7 +3,7 @@
 // instruction parameters, a procedure composition's share, and a failed read.
 import assert from 'node:assert/strict';
 import type { Page } from 'playwright-core';
-import { describe, eventually, test, type E2E } from '../../../../tests/e2e/harness.ts';
+import { describe, eventually, test, watchNotices, type E2E } from '../../../../tests/e2e/harness.ts';
 
 const M = '/manufacture/master';
 const FACTORY = { factory_id: 'FA000000003', factory_name: 'BEKASI TABLET PLANT', classification_id: 'C00002', classification_name: 'TABLET PRODUCTION' };
@@ -93,8 +93,10 @@ describe('procedure screens', () => {
 
     await t.page.getByRole('button', { name: 'Replace' }).click();
     await t.page.getByRole('dialog').getByRole('row', { name: /PRC0000001/ }).getByRole('button', { name: 'CHOOSE' }).click();
+    // The list opened after the replacement reads with its own notice, which replaces this one.
+    const shown = await watchNotices(t.page);
     await t.page.getByRole('dialog').getByRole('button', { name: 'YES' }).click();
-    await t.page.getByText('Success replace prev procedure').waitFor();
+    await shown('Success replace prev procedure');
     await eventually('the procedure list opens', async () => path(t) === `${FORMULA}/procedure`);
     const [replace] = await logged(t, 'POST', `${M}/replaceprevformulaprocedure`);
     assert.deepEqual(replace!.body, { factory_id: 'FA000000003', formula_id: 'FML00000001', prev_id: 'PRC0000002', new_prev_id: 'PRC0000001', procedure_id: 'PRC0000003', user_id: 'USR00001' });
@@ -159,8 +161,9 @@ describe('procedure screens', () => {
     const submit = t.page.getByRole('button', { name: 'Submit' });
     assert.equal(await submit.isDisabled(), true);
     await weight.fill('350');
+    const saved = await watchNotices(t.page);
     await submit.click();
-    await t.page.getByText('Success edit procedure composition').waitFor();
+    await saved('Success edit procedure composition');
     await eventually('back on the procedure', async () => path(t) === `${FORMULA}/procedure/PRC0000001`);
     const [edit] = await logged(t, 'POST', `${M}/editformulaprocedurecomposition`);
     assert.deepEqual(edit!.body, {

@@ -4,7 +4,7 @@
 // the factory tree's group board deleting one relationship.
 import assert from 'node:assert/strict';
 import type { Locator, Page } from 'playwright-core';
-import { describe, eventually, test, type E2E } from '../../../../tests/e2e/harness.ts';
+import { describe, eventually, test, watchNotices, type E2E } from '../../../../tests/e2e/harness.ts';
 
 const M = '/manufacture/master';
 const BOARD = '/factory_classification/C00001/module/level_setting';
@@ -46,8 +46,10 @@ describe('module level board', () => {
     await confirm.getByText('Important: This action will link all INSTRUCTION MODULE LEVEL SETTING').waitFor();
     assert.match((await confirm.textContent()) ?? '', /Total Levels:\s*2.*Total Instructions:\s*4/);
     await t.standin.clearLog();
+    // The board's read after the save replaces its notice at once.
+    const shown = await watchNotices(p);
     await confirm.getByRole('button', { name: 'Confirm & Save' }).click();
-    await p.getByText('Success to save instruction module level').waitFor();
+    await shown('Success to save instruction module level');
     await p.getByText('View Mode').waitFor();
     const [save] = await posts(t, `${M}/savemodulelevel`);
     assert.deepEqual(datasOf(save!.body), [
@@ -90,8 +92,9 @@ describe('module level board', () => {
     await p.getByText('Edit Mode').waitFor();
     assert.equal(await p.getByRole('dialog').count(), 0, 'no confirmation');
 
+    const shown = await watchNotices(p);
     await p.getByRole('button', { name: 'Save Changes' }).last().click();
-    await p.getByText('Success to save instruction module level').waitFor();
+    await shown('Success to save instruction module level');
     await p.getByText('View Mode').waitFor();
     assert.equal(await levels(p).count(), 3);
   });

@@ -1,14 +1,13 @@
 // The product a group is for: product, analysis type, sample origin and active substance (chosen
 // on the add screen, locked on the detail screen), and the detail screen's cleanse flag.
 import { memo, useState } from 'react';
-import { Checkbox, FormControlLabel, Grid } from '@mui/material';
+import { Checkbox, FormControlLabel, Grid, TextField } from '@mui/material';
 import { SelectInput } from '../../../core/form/fields.tsx';
 import { PickListDialog } from '../../../core/form/PickListDialog.tsx';
 import { useChoices } from '../../../core/form/useChoices.ts';
 import { col } from '../../../core/list/columns.tsx';
 import type { ReadNotices } from '../../../core/notices/texts.ts';
 import { TemplateProcessService } from '../../../core/services/TemplateProcessService.ts';
-import { ReadOnlyField } from '../../../core/ui/ReadOnlyFields.tsx';
 import { ChooseField, idName } from '../../../domain/template/ChooseField.tsx';
 import { productPicker, substancePicker, type ProductRow, type SubstanceRow } from '../../../domain/template/pickers.tsx';
 import { pickTexts } from '../../../domain/template/usePickLists.ts';
@@ -76,7 +75,7 @@ export const ProductBlock = memo(function ProductBlock({ mode, fields, editable,
     <>
       <Grid container spacing={2}>
         <Grid size={{ xs: 12, md: 6 }}>
-          {mode === 'add' ? <ChooseField label="Product Name" value={product} disabled={!choosing} onChoose={() => setPicker('product')} /> : <ReadOnlyField label="Product Name" value={product} />}
+          {mode === 'add' ? <ChooseField label="Product Name" value={product} disabled={!choosing} onChoose={() => setPicker('product')} /> : <TextField fullWidth disabled label="Product Name" value={product} />}
         </Grid>
         <Grid size={{ xs: 12, md: 6 }}>
           <SelectInput
@@ -100,7 +99,7 @@ export const ProductBlock = memo(function ProductBlock({ mode, fields, editable,
           {mode === 'add' ? (
             <ChooseField label="Active Substance" value={substance} disabled={!choosing || !fields.product_id} onChoose={() => setPicker('substance')} />
           ) : (
-            <ReadOnlyField label="Active Substance" value={substance} />
+            <TextField fullWidth disabled label="Active Substance" value={substance} />
           )}
         </Grid>
         {mode === 'detail' && (

@@ -1,6 +1,6 @@
 // "Add to Queue": a factory that can run the group, the objective and batch, and the weighed
 // amount of each vial; the service creates the analyses.
-import { useCallback, useMemo, useState } from 'react';
+import { memo, useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { Alert, Box, Button, Dialog, DialogActions, DialogContent, DialogTitle, Grid, Typography } from '@mui/material';
 import PlaylistAddIcon from '@mui/icons-material/PlaylistAdd';
 import { ChoiceInput } from '../../../core/form/ChoiceInput.tsx';
@@ -12,6 +12,7 @@ import type { ReadNotices, WriteNotices } from '../../../core/notices/texts.ts';
 import { MonitoringQueueService, type QueueFactory } from '../../../core/services/MonitoringQueueService.ts';
 import type { GroupRow } from '../../../core/services/TemplateProcessService.ts';
 import { CellInput } from '../../../core/ui/CellInput.tsx';
+import { useDebouncedAction } from '../../../core/ui/debounce.ts';
 import { displayText } from '../../../core/ui/displayText.ts';
 import { ModalSpinner } from '../../../core/ui/ModalSpinner.tsx';
 import type { Column } from '../../../core/ui/PagedTable.tsx';
@@ -62,45 +63,22 @@ function QueueBody({ rows: groupRows, ids, onCancel, onQueued, busy, setBusy }: 
     notices: FACTORY_NOTICES,
     emptyNotice: NO_FACTORY,
   });
+  const choices = useMemo(() => factories.rows.filter((f) => f !== null && typeof f === 'object'), [factories.rows]);
   const [form, setForm] = useState<QueueForm>(EMPTY_QUEUE);
   const [ordered] = useState(() => runOrder(groupRows));
-  const [rows, setRows] = useState<GroupRow[]>(ordered);
-  // Which rows take a weight follows from the run order alone, never from a typed weight, so the
-  // columns stay the same while typing and only the pair's rows are drawn again.
-  const leads = useMemo(() => pairLeads(ordered), [ordered]);
+  // The weights live in their table; what it holds is read only when sending.
+  const weighed = useRef<GroupRow[]>(ordered);
   const shared = useMemo(() => sharesPairs(ordered), [ordered]);
-
-  const onWeight = useCallback((index: number, weight: string) => setRows((rs) => withPairWeight(rs, index, weight)), []);
-  const columns = useMemo<Column<GroupRow>[]>(
-    () => [
-      col<GroupRow>('group_order_num', 'Group Order Num', (v) => <ValueChip value={v} />),
-      col<GroupRow>('template_id', 'Template'),
-      col<GroupRow>('sample_id', 'Sample ID'),
-      col<GroupRow>('solution_analysis_type', 'Types of Solution Analysis'),
-      col<GroupRow>('purpose_of_injection', 'Purpose of Injection'),
-      col<GroupRow>('total_injection', 'Total Injection'),
-      {
-        id: 'weight',
-        label: 'Actual Weight (MG)',
-        width: 170,
-        render: (r, i) =>
-          leads[i] ? (
-            <CellInput value={r.actual_weight} number={{}} placeholder="MG" label={`Actual Weight ${displayText(r.group_order_num)}`} onChange={(v) => onWeight(i, v)} />
-          ) : (
-            shownWeight(r.actual_weight)
-          ),
-      },
-    ],
-    [leads, onWeight],
-  );
-
-  const send = async () => {
+  const keepWeighed = useCallback((rows: GroupRow[]) => {
+    weighed.current = rows;
+  }, []);
+  const send = useDebouncedAction(async () => {
     setBusy(true);
-    const result = await runWrite(() => MonitoringQueueService.addMonitoringQueue(queueBody(form, rows, ids)), QUEUE_NOTICES);
+    const result = await runWrite(() => MonitoringQueueService.addMonitoringQueue(queueBody(form, weighed.current, ids)), QUEUE_NOTICES);
     setBusy(false);
     // A refusal keeps the dialog and everything typed.
     if (result.ok) onQueued();
-  };
+  });
 
   return (
     <>
@@ -120,7 +98,7 @@ function QueueBody({ rows: groupRows, ids, onCancel, onQueued, busy, setBusy }: 
               field={{ value: form.factory_id, onChange: () => undefined }}
               label="Factory"
               placeholder="Select Factory..."
-              options={factories.rows}
+              options={choices}
               loading={factories.loading}
               optionKey={(f) => f.factory_id}
               optionLabel={factoryLabel}
@@ -148,7 +126,7 @@ function QueueBody({ rows: groupRows, ids, onCancel, onQueued, busy, setBusy }: 
         <Typography variant="subtitle1" sx={{ fontWeight: 700, mb: 1 }}>
           Selected Template Process
         </Typography>
-        <RowsTable<GroupRow> columns={columns} rows={rows} rowKey={rowKey} label="Selected Template Process" empty="No data available" memoRows fixedLayout maxHeight={420} />
+        <WeightTable ordered={ordered} onRows={keepWeighed} />
         <Typography variant="body2" color="text.secondary" sx={{ mt: 1 }}>
           *If you want to skip a Sample ID process, set Total Injection(s) to 0 (zero)
         </Typography>
@@ -162,7 +140,7 @@ function QueueBody({ rows: groupRows, ids, onCancel, onQueued, busy, setBusy }: 
         <Button onClick={onCancel} disabled={busy}>
           Cancel
         </Button>
-        <Button variant="contained" startIcon={<PlaylistAddIcon />} onClick={() => void send()} disabled={busy}>
+        <Button variant="contained" startIcon={<PlaylistAddIcon />} onClick={() => send()} disabled={busy}>
           Add to Queue
         </Button>
       </DialogActions>
@@ -170,3 +148,39 @@ function QueueBody({ rows: groupRows, ids, onCancel, onQueued, busy, setBusy }: 
     </>
   );
 }
+
+/**
+ * The rows with their weights: the first row of each template-and-sample pair takes the weight,
+ * the pair's other rows show it. A keystroke redraws this table's changed rows alone.
+ */
+const WeightTable = memo(function WeightTable({ ordered, onRows }: { ordered: GroupRow[]; onRows(rows: GroupRow[]): void }) {
+  const [rows, setRows] = useState<GroupRow[]>(ordered);
+  // Which rows take a weight follows from the run order alone, never from a typed weight, so the
+  // columns stay the same while typing.
+  const leads = useMemo(() => pairLeads(ordered), [ordered]);
+  useEffect(() => onRows(rows), [rows, onRows]);
+  const onWeight = useCallback((index: number, weight: string) => setRows((rs) => withPairWeight(rs, index, weight)), []);
+  const columns = useMemo<Column<GroupRow>[]>(
+    () => [
+      col<GroupRow>('group_order_num', 'Group Order Num', (v) => <ValueChip value={v} />),
+      col<GroupRow>('template_id', 'Template'),
+      col<GroupRow>('sample_id', 'Sample ID'),
+      col<GroupRow>('solution_analysis_type', 'Types of Solution Analysis'),
+      col<GroupRow>('purpose_of_injection', 'Purpose of Injection'),
+      col<GroupRow>('total_injection', 'Total Injection'),
+      {
+        id: 'weight',
+        label: 'Actual Weight (MG)',
+        width: 170,
+        render: (r, i) =>
+          leads[i] ? (
+            <CellInput value={r.actual_weight} number={{}} placeholder="MG" label={`Actual Weight ${displayText(r.group_order_num)}`} onChange={(v) => onWeight(i, v)} />
+          ) : (
+            shownWeight(r.actual_weight)
+          ),
+      },
+    ],
+    [leads, onWeight],
+  );
+  return <RowsTable<GroupRow> columns={columns} rows={rows} rowKey={rowKey} label="Selected Template Process" empty="No data available" memoRows fixedLayout maxHeight={420} />;
+});

@@ -135,7 +135,7 @@ export const TemplateRowsTab = memo(function TemplateRowsTab({ mode, rows, edita
         </Button>
       </Stack>
       {sorting ? (
-        <SortableRows<GroupRow> rows={rows} rowKey={rowKey} columns={orderColumns} onMove={(_, from, to) => onMove(from, to)} handleAt="end" handleHeader="Actions" size="small" />
+        <SortableRows<GroupRow> rows={rows} rowKey={rowKey} columns={orderColumns} onMove={(_, from, to) => onMove(from, to)} handleAt="end" handleHeader="Actions" size="small" memoRows />
       ) : (
         <RowsTable<GroupRow> columns={columns} rows={rows} rowKey={rowKey} label="Selected Template Process" empty={empty} memoRows fixedLayout />
       )}

@@ -120,6 +120,18 @@ describe('group template add screen', () => {
     await p.getByLabel('Volume Ratio 3').fill('2');
     const lines = p.getByRole('table', { name: 'Solvent List' }).getByRole('row');
     await eventually('volumes split', async () => (await lines.allInnerTexts()).join('|').includes('400.000 ml'));
+    await lines.nth(2).getByRole('button', { name: 'Choose' }).click();
+    const picker = p.getByRole('dialog');
+    await picker.getByText('Pre-Cleaning • Step 2').waitFor();
+    await picker.getByText('Setting solvent for: PRE-CLEANING - STEP 2').waitFor();
+    await picker.getByText('5 of 8 solvents shown').waitFor();
+    await picker.getByPlaceholder('Search by Solvent ID or Name...').fill('zzz');
+    await picker.getByPlaceholder('Search by Solvent ID or Name...').press('Enter');
+    await picker.getByText('No solvents found').waitFor();
+    await picker.getByRole('button', { name: 'Clear Search' }).click();
+    await picker.getByText('5 of 8 solvents shown').waitFor();
+    await picker.getByRole('button', { name: 'Cancel' }).click();
+    await picker.waitFor({ state: 'detached' });
     for (const [i, solvent] of [[1, 'METHANOL'], [2, 'ACETONITRILE'], [3, 'PURIFIED WATER']] as const) {
       await choose(p, lines.nth(i).getByRole('button', { name: 'Choose' }), `- ${solvent}`, 'Select');
       await p.getByText(`Solvent ${solvent} selected`).waitFor();

@@ -1,0 +1,126 @@
+// The instruction screen of a factory in Chromium against the stand-ins: header and steps read by
+// the factory id, an edit of a FINAL instruction sent as DRAFT after its confirmation, the whole
+// step order saved, and a refused edit shown with the service's text.
+import assert from 'node:assert/strict';
+import { describe, test, watchNotices, type E2E } from '../../../tests/e2e/harness.ts';
+
+const M = '/manufacture/master';
+const SCREEN = '/factory/FA000000001/instruction_arduino/1001';
+const SAVE = `${M}/saveinstructionarduinoh`;
+const session = { session: { extra: { InstructionID: '1001' } } };
+
+async function editDescription(t: E2E, text: string): Promise<void> {
+  const p = t.page;
+  await p.getByRole('button', { name: 'EDIT', exact: true }).click();
+  await p.getByLabel('Description').fill(text);
+  await p.getByRole('button', { name: 'Submit' }).click();
+  const dialog = p.getByRole('dialog');
+  await dialog.getByText('You have edited a Instruction Arduino ID 1001').waitFor();
+  await t.standin.clearLog();
+  await dialog.getByRole('button', { name: 'Yes' }).click();
+}
+
+describe('instruction screen', () => {
+  test('reads by the factory id; an edit of a FINAL instruction goes out as DRAFT', async (t) => {
+    await t.open(SCREEN, session);
+    const p = t.page;
+    await p.getByText('INSTRUCTION ARDUINO DETAILS - 1001').waitFor();
+    await (await watchNotices(p, { fromStart: true }))('Success get data instruction arduino header details');
+    const [read] = await t.standin.waitForLog({ service: 'main', method: 'GET', path: `${M}/getinstructionarduinobyid` });
+    assert.equal(read!.query, 'factory_classification_id=FA000000001&instruction_id=1001');
+    assert.equal(await p.getByRole('button', { name: 'Submit' }).count(), 0, 'read-only until EDIT');
+
+    await editDescription(t, 'fill vessels again');
+    const [sent] = await t.standin.waitForLog({ service: 'main', method: 'POST', path: SAVE });
+    const body = sent!.body as Record<string, unknown>;
+    assert.equal(body.status, 'DRAFT');
+    assert.equal(body.factory_id, 'FA000000001');
+    assert.equal(body.instruction_id, '1001');
+    assert.equal(body.description, 'FILL VESSELS AGAIN');
+  });
+
+  test('a refused edit shows the service text and stays in edit mode', async (t) => {
+    await t.standin.answer('main', 'POST', SAVE, { status: 200, json: { error: { code: 1, message: 'refused' }, data: 'Instruction is locked by a trial' } });
+    await t.open(SCREEN, session);
+    const p = t.page;
+    await (await watchNotices(p, { fromStart: true }))('Success get data instruction arduino header details');
+    await editDescription(t, 'locked edit');
+    await p.getByText('Instruction is locked by a trial').waitFor();
+    assert.equal(await p.getByLabel('Description').inputValue(), 'LOCKED EDIT', 'the typed text stays');
+  });
+
+  test('"Save Order" sends every step with the numbers it was read with', async (t) => {
+    await t.open(SCREEN, session);
+    const p = t.page;
+    await p.getByRole('button', { name: 'Edit Order' }).waitFor();
+    const shown = await p.getByRole('table', { name: 'Instruction Arduino Detail' }).getByRole('row').count();
+    await p.getByRole('button', { name: 'Edit Order' }).click();
+    await t.standin.clearLog();
+    await p.getByRole('button', { name: 'Save Order' }).click();
+    const [sent] = await t.standin.waitForLog({ service: 'main', method: 'POST', path: `${M}/editstepinstructionarduinod` });
+    const body = sent!.body as { factory_id: string; datas: unknown[] };
+    assert.equal(body.factory_id, 'FA000000001');
+    assert.equal(body.datas.length, shown - 1, 'every step, the header row aside');
+  });
+});
+
+describe('instruction step screen', () => {
+  test('"Cancel" keeps the edits on screen; "Yes" sends the step with its whole parameter list', async (t) => {
+    await t.open('/factory/FA000000001/instruction_arduino/1001/detail/100101', { session: { extra: { InstructionID: '1001', InstructionArduinoDetailID: '100101' } } });
+    const p = t.page;
+    await p.getByText('INSTRUCTION ARDUINO DETAIL DETAILS - 100101').waitFor();
+    // The page's other reads may answer later and replace the notice at once.
+    await (await watchNotices(p, { fromStart: true }))('Success get data instruction arduino d details');
+    const [read] = await t.standin.waitForLog({ service: 'main', method: 'GET', path: `${M}/getinstructionarduinodetailbyid` });
+    assert.equal(read!.query, 'factory_classification_id=FA000000001&instruction_id=1001&instruction_arduino_detail_id=100101');
+    const alias = p.getByLabel('Instruction Alias');
+    const before = await alias.inputValue();
+
+    await p.getByRole('button', { name: 'Edit', exact: true }).click();
+    await alias.fill('pour medium');
+    await p.getByRole('button', { name: 'Cancel', exact: true }).click();
+    assert.equal(await alias.inputValue(), 'POUR MEDIUM', 'the edit stays after Cancel');
+    assert.notEqual(before, 'POUR MEDIUM');
+
+    await p.getByRole('button', { name: 'Edit', exact: true }).click();
+    await p.getByRole('button', { name: 'Submit' }).click();
+    const dialog = p.getByRole('dialog');
+    await dialog.getByText('You have edited a Instruction Arduino Detail').waitFor();
+    await t.standin.clearLog();
+    await dialog.getByRole('button', { name: 'Yes' }).click();
+    const [sent] = await t.standin.waitForLog({ service: 'main', method: 'POST', path: `${M}/saveinstructionarduinod` });
+    const body = sent!.body as Record<string, unknown>;
+    assert.equal(body.factory_id, 'FA000000001');
+    assert.equal(body.instruction_arduino_detail_id, '100101');
+    assert.equal(body.instruction_alias, 'POUR MEDIUM');
+    assert.ok(Array.isArray(body.instruction_params), 'the whole parameter list');
+  });
+});
+
+describe('previous instructions', () => {
+  test('a link is added from the allowed ones and deleted after its confirmation', async (t) => {
+    await t.open(SCREEN, session);
+    const p = t.page;
+    const [read] = await t.standin.waitForLog({ service: 'main', method: 'GET', path: `${M}/getprevinstructionarduino` });
+    assert.equal(read!.query, 'factory_classification_id=FA000000001&instruction_id=1001&page=1&limit=5');
+    await p.getByRole('button', { name: 'Add', exact: true }).nth(1).click();
+    const dialog = p.getByRole('dialog');
+    await dialog.getByText('ADD PREVIOUS INSTRUCTION - INSTRUCTION ID 1001').waitFor();
+    await dialog.getByRole('combobox', { name: 'Previous Instruction' }).click();
+    await p.getByRole('option', { name: /^1003 - / }).click();
+    await t.standin.clearLog();
+    await dialog.getByRole('button', { name: 'Submit' }).click();
+    const [added] = await t.standin.waitForLog({ service: 'main', method: 'POST', path: `${M}/addprevinstructionarduino` });
+    assert.deepEqual(added!.body, { factory_id: 'FA000000001', prev_instruction_id: '1003', next_instruction_id: '1001', current_default_no: '1', user_id: 'USR00001' });
+    await p.getByText('Success add data previous instruction').waitFor();
+
+    await p.getByRole('button', { name: 'Delete Previous Instruction' }).click();
+    const confirm = p.getByRole('dialog');
+    await confirm.getByText('Next Instruction 1001 - Prev Instruction 1003').waitFor();
+    await t.standin.clearLog();
+    await confirm.getByRole('button', { name: 'Yes' }).click();
+    const [deleted] = await t.standin.waitForLog({ service: 'main', method: 'POST', path: `${M}/deleteprevinstructionarduino` });
+    assert.deepEqual(deleted!.body, { factory_id: 'FA000000001', next_instruction_id: '1001', prev_instruction_id: '1003', current_default_no: '1' });
+    await p.getByText('Success delete data previous instruction').waitFor();
+  });
+});
