@@ -3,7 +3,7 @@
 // tabs by permission, and a detail read that fails.
 import assert from 'node:assert/strict';
 import { Perm } from '../../core/access/permissions.ts';
-import { describe, eventually, test, type E2E } from '../../../tests/e2e/harness.ts';
+import { describe, eventually, test, watchNotices, type E2E } from '../../../tests/e2e/harness.ts';
 
 const M = '/manufacture/master';
 const AUTH = '/manufacture/auth';
@@ -44,8 +44,9 @@ describe('company screens', () => {
     await name.pressSequentially(' tbk');
     const address = t.page.getByLabel('Company Address');
     await address.fill('Jl. Merdeka 1, Jakarta');
+    const saved = await watchNotices(t.page);
     await t.page.getByRole('button', { name: 'Save Changes' }).click();
-    await t.page.getByText('Success edit company CMP00003').waitFor();
+    await saved('Success edit company CMP00003');
     await t.page.getByText('View Mode').waitFor();
     const edits = await posts(t, 'main', `${M}/savecompany`);
     assert.deepEqual(edits[1]!.body, {

@@ -1,7 +1,7 @@
 // The HPLC settings page in Chromium against the stand-ins: the column layout in its groups, the
 // encoder's first save (add) and the next (update), a failed save, and a classification without one.
 import assert from 'node:assert/strict';
-import { describe, test, type E2E } from '../../../tests/e2e/harness.ts';
+import { describe, eventually, test, type E2E } from '../../../tests/e2e/harness.ts';
 
 const M = '/manufacture/master';
 const PAGE = '/factory_classification/C00001/hplc_setting';
@@ -19,7 +19,8 @@ describe('HPLC settings', () => {
     const mapping = p.getByRole('table', { name: 'Column position mapping' });
     assert.deepEqual(await mapping.locator('[data-column]').allInnerTexts(), 'ABCDEFGHIJ'.split(''));
     await mapping.locator('[data-group="3"]').getByText('COLUMN TYPE 3').waitFor();
-    assert.deepEqual(await mapping.locator('[data-group]').evaluateAll((cells) => cells.map((c) => (c as HTMLTableCellElement).colSpan)), [4, 3, 3]);
+    const spans = () => mapping.locator('[data-group]').evaluateAll((cells) => cells.map((c) => (c as HTMLTableCellElement).colSpan).join(','));
+    await eventually('groups of 4, 3 and 3 columns', async () => (await spans()) === '4,3,3');
     // Named by the first of its positions that has a column; the third group's positions have none.
     await mapping.locator('[data-group="1"]').getByText('C18 ODS 250 X 4.6').waitFor();
     assert.notEqual(await mapping.locator('[data-group="2"]').innerText(), 'COLUMN TYPE 2', 'its fifth position has a column');
