@@ -95,4 +95,20 @@ describe('the proxy on the wire', () => {
     });
     expect(reply).toMatch(/^HTTP\/1.1 200 Connection Established\r\n\r\nHTTP\/1.1 101 Switching Protocols/);
   });
+
+  it('a refused CONNECT whose client resets the connection leaves the proxy running', async () => {
+    await setUp();
+    // Chromium asks for hosts off loopback too, and may cut the line as soon as it is refused.
+    const refused = await new Promise<string>((done, fail) => {
+      const s = connect(proxyPort(), '127.0.0.1', () => s.write('CONNECT example.org:443 HTTP/1.1\r\nHost: example.org:443\r\n\r\n'));
+      s.on('data', (c: Buffer) => {
+        s.resetAndDestroy();
+        done(c.toString());
+      });
+      s.on('error', fail);
+    });
+    expect(refused).toMatch(/^HTTP\/1.1 502 /);
+    await new Promise((r) => setTimeout(r, 100));
+    expect(await viaProxy('/after')).toEqual({ status: 201, seen: 'POST /after' });
+  });
 });

@@ -48,6 +48,9 @@ function endToEnd(headers: IncomingHttpHeaders): Record<string, string | string[
 }
 
 function refuse(socket: Duplex, status = '502 Bad Gateway'): void {
+  // A socket taken over from the HTTP server has no error listener left: a client that resets the
+  // line once refused would otherwise end the whole run.
+  socket.on('error', () => socket.destroy());
   socket.end(`HTTP/1.1 ${status}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n`);
 }
 

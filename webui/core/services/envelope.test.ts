@@ -59,6 +59,8 @@ describe('readList', () => {
       { outcome: 'serverError', rows: [], total: 0, notice: { kind: 'error', text: texts.serverError } }],
     ['code 0 without count: total is the rows', answer({ data: [{ u: 'mg' }], error: { code: 0, message: '' } }),
       { outcome: 'ok', rows: [{ u: 'mg' }], total: 1 }],
+    ['null rows inside the list are left out', answer({ data: [null, { id: 1 }, null], error: { code: 0, message: '' } }),
+      { outcome: 'ok', rows: [{ id: 1 }], total: 1 }],
   ])('%s', async (_name, call, expected) => {
     expect(await readList(call(), texts)).toMatchObject(expected);
   });

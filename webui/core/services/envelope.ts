@@ -128,7 +128,8 @@ function rowsAndTotal<T>(body: Record<string, unknown> | null, shape: ListShape)
     rows = body?.data;
     total = body?.count;
   }
-  const list = Array.isArray(rows) ? (rows as T[]) : [];
+  // A hole in the list (a null row) would crash every table that reads a field of each row.
+  const list = Array.isArray(rows) ? (rows.filter((row) => row !== null && row !== undefined) as T[]) : [];
   const n = Number(total);
   return { rows: list, total: total === undefined || total === null || Number.isNaN(n) ? list.length : n };
 }

@@ -81,8 +81,10 @@ describe('company screens', () => {
     assert.equal(await dialog.getByLabel('Ingredient Name').inputValue(), 'PARACETAMOL FINE', 'the refused values stay');
 
     await dialog.getByLabel('Ingredient SKU').fill('RM-PCT-13');
+    // The list's read after a save replaces the save's notice at once.
+    const added = await watchNotices(t.page);
     await dialog.getByRole('button', { name: 'Add Ingredient' }).click();
-    await t.page.getByText('Success add company ingredient').waitFor();
+    await added('Success add company ingredient');
     await dialog.waitFor({ state: 'detached' });
     const [, add] = await posts(t, 'main', `${M}/savecompanyingredient`);
     assert.deepEqual(add!.body, {
@@ -100,8 +102,9 @@ describe('company screens', () => {
     await edit.getByText('Edit ingredient details for CMP00001').waitFor();
     assert.equal(await edit.getByLabel('Old Ingredient SKU').inputValue(), 'RM-MGS-03');
     await edit.getByLabel('New Ingredient SKU').fill('RM-MGS-30');
+    const edited = await watchNotices(t.page);
     await edit.getByRole('button', { name: 'Save Changes' }).click();
-    await t.page.getByText('Success edit company ingredient').waitFor();
+    await edited('Success edit company ingredient');
     const edits = await posts(t, 'main', `${M}/savecompanyingredient`);
     assert.deepEqual(edits[2]!.body, {
       company_id: 'CMP00001',
@@ -153,8 +156,10 @@ describe('company screens', () => {
   test('a company read answered with 500 shows its notice', async (t) => {
     await t.standin.answer('main', 'GET', `${M}/getcompanybyid`, { status: 500, json: { message: 'Internal Server Error' } });
     await t.open('/company', { session: {} });
+    // The tabs' reads may answer later and replace the notice at once.
+    const shown = await watchNotices(t.page);
     await openCompany(t, 'CMP00002');
-    await t.page.getByText('Network error: Failed to get company details').waitFor();
+    await shown('Network error: Failed to get company details');
     assert.equal(await t.page.getByLabel('Company Name').inputValue(), '');
   });
 });

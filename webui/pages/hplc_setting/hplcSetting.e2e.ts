@@ -1,7 +1,7 @@
 // The HPLC settings page in Chromium against the stand-ins: the column layout in its groups, the
 // encoder's first save (add) and the next (update), a failed save, and a classification without one.
 import assert from 'node:assert/strict';
-import { describe, eventually, test, type E2E } from '../../../tests/e2e/harness.ts';
+import { describe, eventually, test, watchNotices, type E2E } from '../../../tests/e2e/harness.ts';
 
 const M = '/manufacture/master';
 const PAGE = '/factory_classification/C00001/hplc_setting';
@@ -10,6 +10,10 @@ const STEP = { ProcessTypeID: 'PT00025', ProcessTypeName: 'HPLC' };
 async function open(t: E2E) {
   await t.open(PAGE, { session: { extra: STEP } });
   await t.page.getByText('Column Position Mapping').waitFor();
+  // While the page's spinner is up the rest of the page is hidden from role queries and a click
+  // lands on its backdrop: the page is used once its first reads have gone out and come back.
+  for (const read of ['gethplcsettingbyid', 'getcolumnhplcmappingpositions', 'getallloccolumnhplcposition']) await t.standin.waitForLog({ service: 'main', method: 'GET', path: `${M}/${read}` });
+  await t.page.getByRole('status').waitFor({ state: 'hidden' });
   return t.page;
 }
 
@@ -63,7 +67,8 @@ describe('HPLC settings', () => {
     await t.standin.answer('main', 'GET', `${M}/gethplcsettingbyid`, { json: { data: null, count: 0, error: { code: 0, message: '' } } });
     await t.open(PAGE, { session: { extra: STEP } });
     const p = t.page;
-    await p.getByText('No HPLC settings found').waitFor();
+    // The page's other reads may answer later and replace the notice at once.
+    await (await watchNotices(p, { fromStart: true }))('No HPLC settings found');
     await p.getByText('No HPLC settings data available').waitFor();
     assert.equal(await p.getByRole('button', { name: 'Add Settings' }).isDisabled(), false);
     assert.equal(await p.getByRole('button', { name: 'Edit Settings' }).isDisabled(), true);

@@ -2,7 +2,7 @@
 // whole, the picker that appends, "Cancel" that brings a removed ingredient back, the last
 // ingredient removed and saved, creation with its rules, and an ingredient read that fails.
 import assert from 'node:assert/strict';
-import { describe, eventually, test, type E2E } from '../../../../tests/e2e/harness.ts';
+import { describe, eventually, test, watchNotices, type E2E } from '../../../../tests/e2e/harness.ts';
 
 const M = '/manufacture/master';
 const path = (t: E2E) => new URL(t.page.url()).pathname;
@@ -40,8 +40,10 @@ describe('product screens', () => {
     const update = t.page.getByRole('dialog');
     await update.getByText('You are about to update product:').waitFor();
     await update.getByText('AMOXICILLIN 250 MG CAPS').waitFor();
+    // The read after the save replaces its notice at once.
+    const saved = await watchNotices(t.page);
     await update.getByRole('button', { name: 'Update' }).click();
-    await t.page.getByText('Success edit product PRD00002').waitFor();
+    await saved('Success edit product PRD00002');
     await t.page.getByText('View Mode').waitFor();
     const [save] = await t.standin.log({ service: 'main', method: 'POST', path: `${M}/saveproduct` });
     const body = save!.body as { product_name: string; product_ingredient: { ingredient_sku: string }[] };
@@ -68,8 +70,9 @@ describe('product screens', () => {
     }
     await t.page.getByText('No ingredients added').waitFor();
     await t.page.getByRole('button', { name: 'Save Changes' }).click();
+    const saved = await watchNotices(t.page);
     await t.page.getByRole('dialog').getByRole('button', { name: 'Update' }).click();
-    await t.page.getByText('Success edit product PRD00001').waitFor();
+    await saved('Success edit product PRD00001');
     const [save] = await t.standin.log({ service: 'main', method: 'POST', path: `${M}/saveproduct` });
     assert.deepEqual((save!.body as { product_ingredient: unknown[] }).product_ingredient, []);
   });
