@@ -21,7 +21,8 @@ import { PageSizes } from '../../core/ui/paging.ts';
 import { useBusyReport } from '../../core/ui/useBusyReport.ts';
 import { ModuleCards, moduleKey, type ModuleCardRow } from '../../domain/module/ModuleCards.tsx';
 import { factoryCalibrationRoute } from '../../domain/process_type/stepRoutes.ts';
-import { formulaDeletable, formulaStatusColour, remainingWeightText } from './factoryRules.ts';
+import { formulaDeletable, remainingWeightText } from './factoryRules.ts';
+import { instructionStatusColor } from '../../domain/instruction/status.ts';
 
 export interface TabProps {
   factoryId: string;
@@ -315,7 +316,7 @@ export function FormulasTab({ factoryId, onBusy }: TabProps) {
           col<FormulaRow>('formula_name', 'Formula Name'),
           col<FormulaRow>('expected_result', 'Expected Result', (v, r) => `${displayText(v)} ${displayText(r.pack_name, '')}`.trim()),
           col<FormulaRow>('weight_per_unit', 'Weight per Unit', (v, r) => `${displayText(v)} ${displayText(r.weight_unit_name, '')}`.trim()),
-          col<FormulaRow>('formula_status', 'Formula Status', (v) => <Chip size="small" color={formulaStatusColour(v)} label={displayText(v)} />),
+          col<FormulaRow>('formula_status', 'Formula Status', (v) => <Chip size="small" color={instructionStatusColor(v)} label={displayText(v)} />),
           actionsCol<FormulaRow>(
             (r) => (
               <>

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { formulaDeletable, formulaStatusColour, remainingWeightText, viewKeys } from './factoryRules.ts';
+import { instructionStatusColor } from '../../domain/instruction/status.ts';
+import { formulaDeletable, remainingWeightText, viewKeys } from './factoryRules.ts';
 
 describe('remainingWeightText', () => {
   it.each([
@@ -25,7 +26,7 @@ describe('formula status', () => {
     ['draft', 'default', false],
     [undefined, 'default', false],
   ])('%s: chip %s, deletable %s', (status, colour, deletable) => {
-    expect(formulaStatusColour(status)).toBe(colour);
+    expect(instructionStatusColor(status)).toBe(colour);
     expect(formulaDeletable(status)).toBe(deletable);
   });
 });

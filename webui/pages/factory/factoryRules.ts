@@ -30,20 +30,5 @@ export function remainingWeightText(weight: unknown, unit: unknown): string {
   return `${displayText(weight)} ${displayText(unit, '')}`.trim();
 }
 
-export type ChipColour = 'default' | 'primary' | 'secondary' | 'error' | 'warning' | 'success';
-
-const STATUS_COLOURS: Readonly<Record<string, ChipColour>> = {
-  DRAFT: 'error',
-  'ON PROGRESS': 'warning',
-  'ON CHECK': 'warning',
-  MS: 'primary',
-  TMS: 'secondary',
-  FINAL: 'success',
-};
-
-export function formulaStatusColour(status: unknown): ChipColour {
-  return STATUS_COLOURS[displayText(status, '')] ?? 'default';
-}
-
 /** Only a draft formula can be deleted from the hub. */
 export const formulaDeletable = (status: unknown) => displayText(status, '') === 'DRAFT';

@@ -1,7 +1,7 @@
 // A formula's status as a coloured chip.
 import { Chip } from '@mui/material';
 import { displayText } from '../../core/ui/displayText.ts';
-import { statusColor } from './formulaRules.ts';
+import { instructionStatusColor as statusColor } from '../../domain/instruction/status.ts';
 
 export function FormulaStatusChip({ status, prefix = '', onHeader = false }: { status: unknown; prefix?: string; onHeader?: boolean }) {
   const color = statusColor(status);

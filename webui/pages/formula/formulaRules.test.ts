@@ -1,22 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { GeneratedIngredient } from '../../core/services/FormulaService.ts';
-import { EMPTY_FORMULA, differsFromBase, formulaComplete, generatedColumns, generationOf, newFormulaId, statusColor } from './formulaRules.ts';
-
-describe('formula status colour', () => {
-  it.each<[unknown, string]>([
-    ['DRAFT', 'error'],
-    ['ON PROGRESS', 'warning'],
-    ['ON CHECK', 'warning'],
-    ['MS', 'primary'],
-    ['TMS', 'secondary'],
-    ['FINAL', 'success'],
-    ['ARCHIVED', 'default'],
-    ['final', 'default'],
-    [null, 'default'],
-  ])('%s is %s', (status, color) => {
-    expect(statusColor(status)).toBe(color);
-  });
-});
+import { EMPTY_FORMULA, differsFromBase, formulaComplete, generatedColumns, generationOf, newFormulaId } from './formulaRules.ts';
 
 describe('new formula id from the creation message', () => {
   it.each<[string, unknown, string]>([

@@ -1,23 +1,7 @@
-// Rules of the formula list, creation form and generator: status colours, the new id in a save
-// message, the creation form's completeness, and the generated columns.
+// Rules of the formula list, creation form and generator: the new id in a save message, the
+// creation form's completeness, and the generated columns.
 import type { AddFormulaRequest, GeneratedIngredient } from '../../core/services/FormulaService.ts';
 import { fieldText } from '../../core/ui/displayText.ts';
-
-export type StatusColor = 'error' | 'warning' | 'primary' | 'secondary' | 'success' | 'default';
-
-const STATUS_COLORS: Readonly<Record<string, StatusColor>> = {
-  DRAFT: 'error',
-  'ON PROGRESS': 'warning',
-  'ON CHECK': 'warning',
-  MS: 'primary',
-  TMS: 'secondary',
-  FINAL: 'success',
-};
-
-/** The chip colour of a formula status; any other word is neutral. */
-export function statusColor(status: unknown): StatusColor {
-  return typeof status === 'string' ? (STATUS_COLORS[status] ?? 'default') : 'default';
-}
 
 export const FORMULA_ID_LENGTH = 11;
 
