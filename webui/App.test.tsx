@@ -4,7 +4,6 @@ import userEvent from '@testing-library/user-event';
 import { MemoryRouter, useLocation } from 'react-router-dom';
 import { AppRoutes } from './App.tsx';
 import { KitProvider } from './core/ui/KitProvider.tsx';
-import { routeTable } from './core/routeTable.ts';
 
 function Probe() {
   const { pathname } = useLocation();
@@ -43,13 +42,11 @@ afterEach(() => {
 
 describe('routes of the interface', () => {
   it('draws a route whose dynamic segment holds a real id, inside the frame', async () => {
-    // A route whose screen is not built yet draws its own path.
-    const unbuilt = routeTable.find((r) => !r.page && /^\/factory\/\[factoryID\]\/[a-z_]+$/.test(r.path))!.path.replace('[factoryID]', 'FA0001');
-    seedSession();
-    renderAt(unbuilt);
-    expect(await screen.findByText(unbuilt, { selector: 'p' })).toBeInTheDocument();
+    seedSession('ADMIN', ['VIEW_INSTRUCTIONARDUINO']);
+    renderAt('/factory/FA0001/instruction_arduino');
+    expect(await screen.findByText('INSTRUCTION ARDUINO', {}, { timeout: 5000 })).toBeInTheDocument();
     expect(screen.getByRole('navigation', { name: 'Side menu' })).toBeInTheDocument();
-    expect(location()).toBe(unbuilt);
+    expect(location()).toBe('/factory/FA0001/instruction_arduino');
   });
 
   it('shows the 404 error page for an address that is no route', async () => {

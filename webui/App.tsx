@@ -1,6 +1,5 @@
 import { Suspense, useEffect, type ComponentType } from 'react';
 import { BrowserRouter, matchRoutes, Route, Routes, useLocation } from 'react-router-dom';
-import RoutePlaceholder from './core/RoutePlaceholder.tsx';
 import { ErrorBoundary, NotFoundPage } from './core/frame/ErrorPage.tsx';
 import { armInactivityLogout } from './core/frame/inactivity.ts';
 import { preloadable, type Preloadable } from './core/frame/preloadable.tsx';
@@ -15,8 +14,8 @@ const pageModules = import.meta.glob<{ default: ComponentType }>([
 
 const pages = new Map<string, Preloadable>();
 for (const route of routeTable) {
-  const load = route.page ? pageModules[`./pages/${route.page}.tsx`] : undefined;
-  if (route.page && load) pages.set(route.page, preloadable(load));
+  const load = pageModules[`./pages/${route.page}.tsx`];
+  if (load) pages.set(route.page, preloadable(load));
 }
 
 // The side menu and its icons load with the first framed route, not with sign-in.
@@ -29,14 +28,15 @@ export function preloadRoute(pathname: string): Promise<void> {
   const id = matchRoutes(routerPaths, pathname)?.at(-1)?.route.id;
   const route = routeTable.find((r) => r.path === id);
   if (!route) return Promise.resolve();
-  const page = route.page ? pages.get(route.page) : undefined;
+  const page = pages.get(route.page);
   return Promise.all([route.framed ? frame.preload() : undefined, page?.preload()]).then(() => undefined);
 }
 
 /** A page's exception stays inside the main area; the next route clears it. */
 function PageSlot({ route }: { route: RouteDef }) {
   const { pathname } = useLocation();
-  const Page: ComponentType = (route.page && pages.get(route.page)?.Component) || RoutePlaceholder;
+  // The route table test makes sure every page module exists.
+  const Page: ComponentType = pages.get(route.page)?.Component ?? NotFoundPage;
   return (
     <ErrorBoundary resetKey={pathname}>
       <Suspense fallback={null}>

@@ -38,13 +38,11 @@ export function routeBundles(
     const files: string[] = [];
     withImports(entry, files);
     if (route.framed) withImports(frame, files);
-    if (route.page) {
-      const module = resolve(pagesDir, `${route.page}.tsx`);
-      withImports(
-        chunks.find((c) => c.facadeModuleId === module),
-        files,
-      );
-    }
+    const module = resolve(pagesDir, `${route.page}.tsx`);
+    withImports(
+      chunks.find((c) => c.facadeModuleId === module),
+      files,
+    );
     manifest[route.path] = files;
   }
   return manifest;

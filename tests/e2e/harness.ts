@@ -84,12 +84,73 @@ export async function eventually<T>(what: string, check: () => Promise<T | undef
 export const NOTICE_RECORDER = `(() => {
   if (window.__notices) return;
   const shown = (window.__notices = []);
+  const at = (window.__noticeAt = []);
+  const note = (e) => {
+    shown.push(e.textContent || '');
+    at.push(Date.now());
+  };
   new MutationObserver((records) => {
-    for (const r of records)
+    for (const r of records) {
+      // A notice that takes over the element of the one it replaced changes its data-notice.
+      if (r.type === 'attributes' && r.target instanceof Element && r.target.matches('[data-kind]')) note(r.target);
       for (const n of r.addedNodes)
-        if (n instanceof Element) for (const e of n.matches('[data-kind]') ? [n] : n.querySelectorAll('[data-kind]')) shown.push(e.textContent || '');
-  }).observe(document, { subtree: true, childList: true });
+        if (n instanceof Element) for (const e of n.matches('[data-kind]') ? [n] : n.querySelectorAll('[data-kind]')) note(e);
+    }
+  }).observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ['data-notice'] });
 })()`;
+
+/** How long before a text wait is made a notice holding its text still counts. */
+export const NOTICE_SLACK_MS = 2000;
+
+/** Text as `getByText` compares a string: case and runs of white space do not count. */
+const loose = (text: string) => text.replace(/\s+/g, ' ').trim().toLowerCase();
+
+/**
+ * `page.getByText(text).waitFor()` also passes when a notice holding `text` was shown after (or
+ * shortly before) the locator was made, even if the next notice replaced it before the wait looked: a save's notice
+ * followed at once by the notice of the read after it is seen however slowly the machine polls.
+ * Waits for other states, and locators that are not made from the page itself, are left as they are.
+ */
+export function seeReplacedNotices(page: Page): void {
+  const getByText = page.getByText.bind(page);
+  page.getByText = ((text: Parameters<Page['getByText']>[0], options?: Parameters<Page['getByText']>[1]) => {
+    const locator = getByText(text, options);
+    if (typeof text !== 'string') return locator;
+    // The notice may come before the wait is made (the click that caused it can take a while to
+    // return on a busy machine), so a notice shown shortly before counts too.
+    const since = Date.now() - NOTICE_SLACK_MS;
+    const wanted = loose(text);
+    const waitFor = locator.waitFor.bind(locator);
+    locator.waitFor = async (opts) => {
+      if (opts?.state && opts.state !== 'visible') return waitFor(opts);
+      let settled = false;
+      const shown = waitFor(opts).finally(() => (settled = true));
+      const noticed = (async () => {
+        while (!settled) {
+          const hit = await page
+            .evaluate(
+              ([w, s]) => {
+                const win = window as unknown as { __notices?: string[]; __noticeAt?: number[] };
+                const texts = win.__notices ?? [];
+                const at = win.__noticeAt ?? [];
+                return texts.some((n, i) => (at[i] ?? 0) >= (s as number) && n.replace(/\s+/g, ' ').trim().toLowerCase().includes(w as string));
+              },
+              [wanted, since] as const,
+            )
+            .catch(() => false);
+          if (hit) return;
+          await new Promise((r) => setTimeout(r, 50));
+        }
+        // The element wait ended first: its outcome stands.
+        await new Promise(() => undefined);
+      })();
+      // The element wait's own failure ends the wait unless the notice was seen first.
+      await Promise.race([shown, noticed]);
+      shown.catch(() => undefined);
+    };
+    return locator;
+  }) as Page['getByText'];
+}
 
 /**
  * A wait for a notice containing `text`, shown after this call (or, with `fromStart`, since the

@@ -14,7 +14,7 @@ import type { Browser } from 'playwright-core';
 import { SERVICE_NAMES, standinConfig } from '../../standin/config.ts';
 import type { StandinControl } from '../../standin/control.ts';
 import { bundle } from './bundle.ts';
-import { NOTICE_RECORDER, registeredTests, setCurrentFile, type E2E, type TestCase } from './harness.ts';
+import { NOTICE_RECORDER, registeredTests, seeReplacedNotices, setCurrentFile, type E2E, type TestCase } from './harness.ts';
 import { launchChromium, REPO, startTestServer, startWorkerStandins } from './processes.ts';
 import { startForwardingProxy, type RunningProxy } from './proxy.ts';
 import { seedSession } from './session.ts';
@@ -80,6 +80,7 @@ async function runCase(c: TestCase, browser: Browser, baseUrl: string, worker: W
   context.setDefaultTimeout(10_000);
   await context.addInitScript({ content: NOTICE_RECORDER });
   const page = await context.newPage();
+  seeReplacedNotices(page);
   const pageErrors: string[] = [];
   page.on('pageerror', (e) => pageErrors.push(e.message));
   const t: E2E = {

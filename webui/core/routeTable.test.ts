@@ -1,3 +1,5 @@
+import { existsSync } from 'node:fs';
+import { resolve } from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { routeTable, shellFileName, toRouterPath } from './routeTable.ts';
 
@@ -49,6 +51,11 @@ describe('route table', () => {
     ['/template/dissolution_setting/dissolution_filling_details', true],
   ])('%s framed: %s', (path, framed) => {
     expect(routeTable.find((route) => route.path === path)?.framed).toBe(framed);
+  });
+
+  it('names for every route a page module that exists', () => {
+    const missing = routeTable.filter((route) => !existsSync(resolve('webui/pages', `${route.page}.tsx`)));
+    expect(missing.map((route) => route.path)).toEqual([]);
   });
 
   it('draws only the sign-in and first-login pages without the frame', () => {

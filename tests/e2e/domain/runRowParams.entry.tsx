@@ -2,11 +2,10 @@
 // trial screen opens it on one of its rows. Loads and saves reach the stand-ins.
 import { useState } from 'react';
 import { Button } from '@mui/material';
-import { createRoot } from 'react-dom/client';
 import { MemoryRouter } from 'react-router-dom';
 import { FormulaService } from '../../../webui/core/services/FormulaService.ts';
 import { InstructionArduinoService } from '../../../webui/core/services/InstructionArduinoService.ts';
-import { KitProvider } from '../../../webui/core/ui/index.ts';
+import { mountEntry } from '../../../webui/core/testing/mountEntry.tsx';
 import { RunRowParamsEditor, type ParamsEditorVariant, type ParamsRow } from '../../../webui/domain/trial/RunRowParamsEditor.tsx';
 
 interface TrialRow {
@@ -45,12 +44,8 @@ function TrialScreen() {
   );
 }
 
-const host = document.createElement('div');
-document.body.appendChild(host);
-createRoot(host).render(
-  <KitProvider>
-    <MemoryRouter>
-      <TrialScreen />
-    </MemoryRouter>
-  </KitProvider>,
+mountEntry(
+  <MemoryRouter>
+    <TrialScreen />
+  </MemoryRouter>,
 );

@@ -3,9 +3,9 @@
 // reach the stand-in device core; replies come from its channel.
 import { useState } from 'react';
 import { Button } from '@mui/material';
-import { createRoot } from 'react-dom/client';
 import { WaitRing } from '../../../webui/core/device/index.ts';
-import { KitProvider, notify } from '../../../webui/core/ui/index.ts';
+import { mountEntry } from '../../../webui/core/testing/mountEntry.tsx';
+import { notify } from '../../../webui/core/ui/index.ts';
 import { isDone, isLevelFailure, useSupportCommands } from '../../../webui/domain/device/index.ts';
 
 function SetUp() {
@@ -55,10 +55,4 @@ function SetUp() {
   );
 }
 
-const host = document.createElement('div');
-document.body.appendChild(host);
-createRoot(host).render(
-  <KitProvider>
-    <SetUp />
-  </KitProvider>,
-);
+mountEntry(<SetUp />);

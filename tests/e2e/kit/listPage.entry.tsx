@@ -1,12 +1,12 @@
 // Test entry: the shared list page over the real formula service, inside the kit and a router,
 // mounted on a blank page of the interface's origin. Reads and writes reach the stand-ins.
 import { Button } from '@mui/material';
-import { createRoot } from 'react-dom/client';
 import { MemoryRouter, Route, Routes } from 'react-router-dom';
 import { Perm } from '../../../webui/core/access/permissions.ts';
 import { ListPage, readNotices, useListController, writeNotices, type ListColumn } from '../../../webui/core/list/index.ts';
 import { FormulaService } from '../../../webui/core/services/FormulaService.ts';
-import { KitProvider, PageSizes } from '../../../webui/core/ui/index.ts';
+import { mountEntry } from '../../../webui/core/testing/mountEntry.tsx';
+import { PageSizes } from '../../../webui/core/ui/index.ts';
 
 interface Formula {
   formula_id: string;
@@ -56,15 +56,11 @@ function FormulaList() {
   );
 }
 
-const host = document.createElement('div');
-document.body.appendChild(host);
-createRoot(host).render(
-  <KitProvider>
-    <MemoryRouter initialEntries={['/formula']}>
-      <Routes>
-        <Route path="/formula" element={<FormulaList />} />
-        <Route path="/403" element={<p>Access Forbidden</p>} />
-      </Routes>
-    </MemoryRouter>
-  </KitProvider>,
+mountEntry(
+  <MemoryRouter initialEntries={['/formula']}>
+    <Routes>
+      <Route path="/formula" element={<FormulaList />} />
+      <Route path="/403" element={<p>Access Forbidden</p>} />
+    </Routes>
+  </MemoryRouter>,
 );

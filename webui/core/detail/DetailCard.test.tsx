@@ -23,6 +23,7 @@ function ColumnDetail(props: {
   load: () => Promise<AxiosResponse<unknown>>;
   save: (form: Form) => Promise<AxiosResponse<unknown>>;
   reloadOnCancel?: boolean;
+  afterFailedSave?: { reload: boolean; view: boolean };
 }) {
   const detail = useDetailCard<Column, Form>({
     load: props.load,
@@ -47,6 +48,8 @@ function ColumnDetail(props: {
     }),
     canSave: (f) => f.hplc_column_name.trim() !== '',
     reloadOnCancel: props.reloadOnCancel,
+    reloadAfterFailedSave: props.afterFailedSave?.reload,
+    viewAfterFailedSave: props.afterFailedSave?.view,
   });
   return (
     <>
@@ -63,11 +66,11 @@ function ColumnDetail(props: {
 const RECORD: Column = { hplc_column_id: 'HC00001', hplc_column_name: 'C18', hplc_column_length: 150 };
 const settle = () => act(() => vi.advanceTimersByTimeAsync(400));
 
-function setup(save = vi.fn(async () => ok('Column saved'))) {
+function setup(save = vi.fn(async () => ok('Column saved')), afterFailedSave?: { reload: boolean; view: boolean }) {
   localStorage.setItem('access_list', JSON.stringify([Perm.EDIT_HPLCCOLUMNTYPE]));
   const load = vi.fn(async () => ok({ ...RECORD }));
   const user = userEvent.setup({ advanceTimers: vi.advanceTimersByTime });
-  render(<ColumnDetail load={load} save={save} />);
+  render(<ColumnDetail load={load} save={save} afterFailedSave={afterFailedSave} />);
   return { load, save, user };
 }
 
@@ -144,6 +147,20 @@ describe('detail card', () => {
     expect(load).toHaveBeenCalledTimes(1);
   });
 
+  it('a card that reloads and leaves edit mode after a failed save shows what is stored', async () => {
+    const failing = vi.fn(async () => fakeAnswer({ data: 'Refused', error: { code: 1, message: '' } }));
+    const { user, load } = setup(failing, { reload: true, view: true });
+    await settle();
+    await user.click(screen.getByRole('button', { name: 'Edit Column' }));
+    await user.type(screen.getByLabelText(/HPLC Column Name/), 'Z');
+    await user.click(screen.getByRole('button', { name: 'Save Changes' }));
+    await user.click(screen.getByRole('button', { name: 'Confirm Update' }));
+    await settle();
+    expect(screen.getByText('View Mode')).toBeInTheDocument();
+    expect(load).toHaveBeenCalledTimes(2);
+    expect(screen.getByLabelText(/HPLC Column Name/)).toHaveValue('C18');
+  });
+
   it('upper-cases a typed letter in the middle with the caret kept behind it', async () => {
     const { user } = setup();
     await settle();
@@ -162,6 +179,18 @@ describe('detail card', () => {
     await user.click(screen.getByRole('button', { name: 'Cancel' }));
     await settle();
     expect(screen.getByText('View Mode')).toBeInTheDocument();
+    expect(screen.getByLabelText(/HPLC Column Name/)).toHaveValue('C18');
+  });
+
+  it('Cancel restores the loaded values even when the read after it fails', async () => {
+    const { user, load } = setup();
+    await settle();
+    load.mockImplementation(() => Promise.reject(new Error('offline')));
+    await user.click(screen.getByRole('button', { name: 'Edit Column' }));
+    await user.type(screen.getByLabelText(/HPLC Column Name/), 'Q');
+    await user.click(screen.getByRole('button', { name: 'Cancel' }));
+    await settle();
+    expect(notice()).toEqual(['error', 'Network error: Failed to get data hplc column details']);
     expect(screen.getByLabelText(/HPLC Column Name/)).toHaveValue('C18');
   });
 

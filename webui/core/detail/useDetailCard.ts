@@ -13,6 +13,8 @@ export type { OneNotices } from '../notices/texts.ts';
 
 export interface DetailCardOptions<Rec, Form extends object> {
   load(): Promise<AxiosResponse<unknown>>;
+  /** The record of a successful answer whose lists stand beside `error` rather than in `data`. */
+  recordOf?(body: unknown): Rec | null;
   /** The editable fields of a loaded record; also the copy changes are measured against. */
   toForm(record: Rec): Form;
   notices: OneNotices;
@@ -26,6 +28,8 @@ export interface DetailCardOptions<Rec, Form extends object> {
   canSave?(form: Form): boolean;
   /** Read the record again after a failed save too. */
   reloadAfterFailedSave?: boolean;
+  /** A failed save also leaves edit mode (the card then shows what is stored). */
+  viewAfterFailedSave?: boolean;
   /** Read the record again after a successful save (default true); false keeps what was sent as the loaded values. */
   reloadAfterSave?: boolean;
   /** Read the record when the screen starts (default true). */
@@ -90,7 +94,9 @@ export function useDetailCard<Rec, Form extends object>(
     } catch (error) {
       call = Promise.reject(error);
     }
-    const result = await readOne<Rec>(call, notices);
+    const answer = await readOne<Rec>(call, notices);
+    const { recordOf } = opts.current;
+    const result = recordOf && answer.ok ? { ...answer, value: recordOf(answer.body) as Rec } : answer;
     if (!latest.isCurrent(id)) return;
     setLoading(false);
     // An answer with code 0 but no record has nothing to show or edit.
@@ -125,8 +131,9 @@ export function useDetailCard<Rec, Form extends object>(
         setMode('view');
         if (opts.current.reloadAfterSave === false) setLoaded(fields);
         else reload();
-      } else if (opts.current.reloadAfterFailedSave) {
-        reload();
+      } else {
+        if (opts.current.viewAfterFailedSave) setMode('view');
+        if (opts.current.reloadAfterFailedSave) reload();
       }
       return outcome;
     },
@@ -153,7 +160,11 @@ export function useDetailCard<Rec, Form extends object>(
     startEdit: () => setMode('edit'),
     cancelEdit: () => {
       setMode('view');
-      if (opts.current.reloadOnCancel !== false) reload();
+      if (opts.current.reloadOnCancel === false) return;
+      // The loaded copy comes back at once: a reload that fails must not leave cancelled edits
+      // on screen as if they were stored.
+      setFormState(loaded);
+      reload();
     },
     reload,
     requestSave: () => {

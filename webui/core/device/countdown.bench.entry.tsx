@@ -1,6 +1,5 @@
 // Bench entry: a page with 50 commands waiting at once, each with its ring.
-import { createRoot } from 'react-dom/client';
-import { KitProvider } from '../ui/KitProvider.tsx';
+import { mountEntry } from '../testing/mountEntry.tsx';
 import { useCommandWait } from './useCommandWait.ts';
 import { WaitRing } from './WaitRing.tsx';
 
@@ -29,10 +28,4 @@ function Page() {
   );
 }
 
-const host = document.createElement('div');
-document.body.appendChild(host);
-createRoot(host).render(
-  <KitProvider>
-    <Page />
-  </KitProvider>,
-);
+mountEntry(<Page />);

@@ -6,8 +6,7 @@
 // take (to stay under 2 ms per second) and the whole main thread's time with the redraws.
 import { fileURLToPath } from 'node:url';
 import type { CDPSession, Page } from 'playwright-core';
-import { bundle } from '../../../tests/e2e/bundle.ts';
-import { launchChromium, startTestServer } from '../../../tests/e2e/processes.ts';
+import { withEntryBench } from '../../../tests/e2e/entryBench.ts';
 
 const seconds = Math.min(Number(process.argv[2] ?? 10), 15);
 const ENTRY = fileURLToPath(new URL('./countdown.bench.entry.tsx', import.meta.url));
@@ -36,31 +35,19 @@ async function busy(page: Page, cdp: CDPSession, s: number, act?: string): Promi
   return { script: ((after.script - before.script) * 1000) / s, task: ((after.task - before.task) * 1000) / s };
 }
 
-const server = await startTestServer();
-try {
-  const browser = await launchChromium();
-  try {
-    const report: string[] = [];
-    for (const mode of ['together', 'staggered']) {
-      const page = await browser.newPage();
-      await page.route(`${server.origin}/**/*.js`, (r) => r.abort());
-      await page.goto(`${server.origin}/`);
-      await page.unroute(`${server.origin}/**/*.js`);
-      await page.addScriptTag({ content: await bundle(ENTRY) });
-      const cdp = await page.context().newCDPSession(page);
-      await cdp.send('Performance.enable');
-      const idle = await busy(page, cdp, 3);
-      const counting = await busy(page, cdp, seconds, mode);
-      report.push(
-        `${mode}: ticks ${(counting.script - idle.script).toFixed(2)} ms of script per second; main thread ${(counting.task - idle.task).toFixed(2)} ms per second with style, layout and paint (idle page ${idle.task.toFixed(2)} ms/s)`,
-      );
-      await page.close();
-    }
-    console.log(`Chromium ${browser.version()}, 50 keys counting down, ${seconds} s measured`);
-    for (const line of report) console.log(line);
-  } finally {
-    await browser.close();
+await withEntryBench(async ({ browser, open }) => {
+  const report: string[] = [];
+  for (const mode of ['together', 'staggered']) {
+    const page = await open(ENTRY);
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Performance.enable');
+    const idle = await busy(page, cdp, 3);
+    const counting = await busy(page, cdp, seconds, mode);
+    report.push(
+      `${mode}: ticks ${(counting.script - idle.script).toFixed(2)} ms of script per second; main thread ${(counting.task - idle.task).toFixed(2)} ms per second with style, layout and paint (idle page ${idle.task.toFixed(2)} ms/s)`,
+    );
+    await page.close();
   }
-} finally {
-  await server.stop();
-}
+  console.log(`Chromium ${browser.version()}, 50 keys counting down, ${seconds} s measured`);
+  for (const line of report) console.log(line);
+});

@@ -75,6 +75,8 @@ export interface PickListDialogProps<Row> {
   intro?: ReactNode;
   /** A closing button after "Cancel", such as "Done". */
   done?: { label: string; onDone(): void };
+  /** The search button's text (default "SEARCH"). */
+  searchButtonLabel?: string;
 }
 
 /** Reads its first page each time it opens. */
@@ -115,6 +117,7 @@ function PickListBody<Row>({
   footer,
   done,
   intro,
+  searchButtonLabel,
 }: PickListDialogProps<Row>) {
   const own = useListController<Row>({ load: load ?? noRead, notices: notices ?? {}, shape, pageSizes, initialLimit, shownRows, autoLoad: held === undefined });
   const list = held ?? own;
@@ -173,6 +176,7 @@ function PickListBody<Row>({
           placeholder={searchPlaceholder}
           upperCase={upperCaseSearch}
           resetLabel={resetLabel}
+          searchLabel={searchButtonLabel}
         />
         {/* A search that found nothing offers its clear button (`empty.clearLabel`). */}
         <ListTable list={list} columns={shown} rowKey={rowKey} empty={{ ...empty, onClear: list.resetSearch }} size="small" hidePagerWhenEmpty={hidePagerWhenEmpty} />

@@ -6,6 +6,8 @@ export const MAIN_BACKEND_URL = 'http://127.0.0.1:8081';
 export const DEVICE_CORE_URL = 'http://127.0.0.1:8600';
 export const INSTRUMENT_URL = 'http://127.0.0.1:8613';
 export const REMOTE_ACCOUNT_URL = settings.remoteAccountBaseUrl;
+/** The camera on the local network whose video feed the trial screens open. */
+export const CAMERA_URL = settings.cameraAddress;
 
 /** Time-outs of the service clients, in milliseconds. */
 export const TIMEOUT = 100_000;

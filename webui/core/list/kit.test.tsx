@@ -145,6 +145,21 @@ describe('list options', () => {
     expect(lastNotice()).toEqual(['error', 'Network error: Failed to get data thing']);
   });
 
+  it('a change of page or size reads with the page texts; a reload keeps the read texts', async () => {
+    const { spy, hook } = setup({ pageNotices: { networkError: 'Failed to load page' } });
+    await settle();
+    spy.mockImplementation(() => Promise.reject(new Error('offline')));
+    for (const [change, notice] of [
+      [() => hook.result.current.setPage(1), 'Failed to load page'],
+      [() => hook.result.current.setLimit(25), 'Failed to load page'],
+      [() => hook.result.current.reload(), 'Network error: Failed to get data thing'],
+    ] as const) {
+      act(change);
+      await settle();
+      expect(lastNotice()).toEqual(['error', notice]);
+    }
+  });
+
   it.each<[string, boolean | undefined, [string, string]]>([
     ['with the not-found case, code 1 and count 0 is "not found"', undefined, ['success', 'Thing not found']],
     ['without it, the same answer is a server error', false, ['error', 'no rows']],

@@ -231,6 +231,12 @@ describe('useListController', () => {
     expect(lastNotice()).toEqual(['error', 'HPLC column type not found']);
   });
 
+  it('emptyNotice: an answer with code 0 and no rows shows it in place of the success notice', async () => {
+    setup(async () => answer([], 0), { emptyNotice: { kind: 'info', text: 'No logs found' } });
+    await settle();
+    expect(lastNotice()).toEqual(['info', 'No logs found']);
+  });
+
   it('an older answer arriving after a newer one is dropped', async () => {
     const resolvers: ((a: Answer) => void)[] = [];
     const { hook } = setup(() => new Promise((resolve) => resolvers.push(resolve)));

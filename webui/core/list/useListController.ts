@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useRef, useState, type Dispatch, type SetStateAction } from 'react';
 import type { AxiosResponse } from 'axios';
-import { readList, type ListEnvelope, type ListShape, type WriteResult } from '../services/envelope.ts';
+import { readList, type ListEnvelope, type ListShape, type Notice, type WriteResult } from '../services/envelope.ts';
 import { useDebouncedAction } from '../ui/debounce.ts';
 import { useLatestRead } from '../ui/useLatestRead.ts';
 import { notify } from '../ui/notify.tsx';
@@ -42,6 +42,8 @@ export interface ListControllerOptions<Row> {
   reloadAfterWrite?: 'firstPage' | 'samePage';
   /** Texts over `notices` for the reads a search starts (Enter or "SEARCH"). */
   searchNotices?: Partial<ReadNotices>;
+  /** Texts over `notices` for the reads a change of page or page size starts. */
+  pageNotices?: Partial<ReadNotices>;
   /** A search goes back to the starting page size too. */
   searchResetsLimit?: boolean;
   /**
@@ -54,6 +56,8 @@ export interface ListControllerOptions<Row> {
    * last search (empty before any), not the text standing in the field.
    */
   pagingUsesSearchedKeyword?: boolean;
+  /** The notice of an answer with code 0 and no rows, in place of the success one. */
+  emptyNotice?: Notice;
 }
 
 export interface ListController<Row> {
@@ -115,11 +119,12 @@ export function useListController<Row>(options: ListControllerOptions<Row>): Lis
   const searched = useRef('');
   const current = (): ListQuery => (opts.current.pagingUsesSearchedKeyword ? { ...now.current, keyword: searched.current } : { ...now.current });
 
-  const read = useCallback(async (query: ListQuery, fromSearch = false) => {
+  const read = useCallback(async (query: ListQuery, from?: 'search' | 'page') => {
     const id = latest.begin();
-    const { load, onLoaded, shape, searchNotices } = opts.current;
+    const { load, onLoaded, shape, searchNotices, pageNotices } = opts.current;
     const shownRows = (all: Row[]) => opts.current.shownRows?.(all) ?? all;
-    const notices = fromSearch && searchNotices ? { ...opts.current.notices, ...searchNotices } : opts.current.notices;
+    const over = from === 'search' ? searchNotices : from === 'page' ? pageNotices : undefined;
+    const notices = over ? { ...opts.current.notices, ...over } : opts.current.notices;
     setLoading(true);
     let call: Promise<AxiosResponse<ListEnvelope<Row>>>;
     try {
@@ -142,17 +147,18 @@ export function useListController<Row>(options: ListControllerOptions<Row>): Lis
       setRows(shownRows(result.rows));
       setTotal(result.total);
     }
-    if (result.notice) notify(result.notice.kind, result.notice.text);
+    const notice = result.outcome === 'ok' && result.rows.length === 0 && opts.current.emptyNotice ? opts.current.emptyNotice : result.notice;
+    if (notice) notify(notice.kind, notice.text);
     if (result.outcome === 'ok') onLoaded?.(shownRows(result.rows), result.total);
   }, []);
 
   const debouncedRead = useDebouncedAction(read);
   const ask = useCallback(
-    (query: ListQuery, fromSearch = false) => {
+    (query: ListQuery, from?: 'search' | 'page') => {
       now.current = { ...now.current, page: query.page, limit: query.limit };
       setPageState(query.page);
       setLimitState(query.limit);
-      debouncedRead(query, fromSearch);
+      debouncedRead(query, from);
     },
     [debouncedRead],
   );
@@ -165,7 +171,7 @@ export function useListController<Row>(options: ListControllerOptions<Row>): Lis
   const searchPage = () => (opts.current.keepPageOnSearch ? now.current.page : 0);
   const search = (page: number) => {
     searched.current = now.current.keyword;
-    ask({ ...now.current, page, limit: opts.current.searchResetsLimit ? startLimit : now.current.limit }, true);
+    ask({ ...now.current, page, limit: opts.current.searchResetsLimit ? startLimit : now.current.limit }, 'search');
   };
   return {
     rows,
@@ -190,9 +196,9 @@ export function useListController<Row>(options: ListControllerOptions<Row>): Lis
       ask({ ...now.current, keyword: '', page: searchPage() });
     },
     setPage: (next) => {
-      if (next !== now.current.page) ask({ ...current(), page: next });
+      if (next !== now.current.page) ask({ ...current(), page: next }, 'page');
     },
-    setLimit: (next) => ask({ ...current(), page: 0, limit: next }),
+    setLimit: (next) => ask({ ...current(), page: 0, limit: next }, 'page'),
     reload: () => ask(current()),
     reloadFirstPage: () => ask({ ...current(), page: 0, limit: startLimit }),
     write: async (call, texts) => {

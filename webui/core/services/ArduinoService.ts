@@ -89,6 +89,13 @@ export const ArduinoService = {
   getArduinoByGroupArduinoID<T = Arduino>(arduinoGroupId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getarduinobyarduinogroupid${query([['arduino_group_id', arduinoGroupId], ['keyword', '']])}`, { params: toPageParams(paging) });
   },
+  /**
+   * The group's Arduinos free for a link or a compartment, plus the one named by `arduinoId` ("" for
+   * none). The link page passes the factory id in `factory_classification_id`, as the service reads it.
+   */
+  getArduinoByGroupArduino<T = ArduinoChoice>(classificationOrFactoryId: QueryArg, arduinoGroupId: QueryArg, processTypeId: QueryArg, arduinoId: QueryArg): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getarduinobyarduinogroup${query([['factory_classification_id', classificationOrFactoryId], ['arduino_group_id', arduinoGroupId], ['process_type_id', processTypeId], ['arduino_id', arduinoId]])}`);
+  },
   /** The group's Arduinos free for a template, plus the one named by `arduinoId` ("" for none). */
   getArduinoForTemplate<T = ArduinoChoice>(classificationId: QueryArg, arduinoGroupId: QueryArg, processTypeId: QueryArg, arduinoId: QueryArg): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getarduinofortemplate${query([['factory_classification_id', classificationId], ['arduino_group_id', arduinoGroupId], ['process_type_id', processTypeId], ['arduino_id', arduinoId]])}`);

@@ -36,6 +36,25 @@ export interface AutoSamplerPosition {
   sample_loop_volume_ml?: number;
 }
 
+/** A factory's encoder coordinates of one sampler location. */
+export interface AutoSamplerCalibrationPosition {
+  company_id: string;
+  factory_id: string;
+  factory_classification_id: string;
+  user_id: string;
+  position_name: string;
+  position_description: string;
+  syringe_coordinate_position: number;
+  needle_coordinate_position: number;
+}
+
+export interface AutoSamplerCalibrationResetRequest {
+  factory_id: string;
+  company_id: string;
+  factory_classification_id: string;
+  user_id: string;
+}
+
 export const AutoSamplerSettingService = {
   addAutoSamplerSetting(body: AutoSamplerSettingRequest): Answer<MessageEnvelope> {
     return main.post('/manufacture/master/addautosamplersetting', body);
@@ -56,5 +75,15 @@ export const AutoSamplerSettingService = {
   /** `data.total_column_vial`: the vial positions of the classification's auto-sampler. */
   getAutoSamplerSettingByID<T = { total_column_vial?: number | string }>(classificationId: QueryArg, processTypeId: QueryArg): Answer<Envelope<T>> {
     return main.get(`/manufacture/master/getautosamplersettingbyid${query([['factory_classification_id', classificationId], ['process_type_id', processTypeId]])}`);
+  },
+  getCalibrationAutoSampler<T = Row>(classificationId: QueryArg, factoryId: QueryArg, companyId: QueryArg): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getcalibrationautosamplermappingpositions${query([['factory_classification_id', classificationId], ['factory_id', factoryId], ['company_id', companyId]])}`);
+  },
+  /** The answer is a list of per-position results, or an object whose `results` is that list. */
+  saveCalibrationAutoSampler(body: AutoSamplerCalibrationPosition[]): Answer<unknown> {
+    return main.post('/manufacture/master/savecalibrationautosamplermappingposition', body);
+  },
+  resetAbsoluteEncoder(body: AutoSamplerCalibrationResetRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/resetfactorycalibrationautosamplermappingposition', body);
   },
 };

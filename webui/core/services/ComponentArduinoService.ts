@@ -37,6 +37,10 @@ export const ComponentArduinoService = {
   getComponentArduinoForTemplate<T = ComponentChoice>(classificationId: QueryArg, arduinoGroupId: QueryArg, componentTypeId: QueryArg, processTypeId: QueryArg): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getcomponentarduinosfortemplate${query([['factory_classification_id', classificationId], ['arduino_group_id', arduinoGroupId], ['component_type_id', componentTypeId], ['process_type_id', processTypeId]])}`);
   },
+  /** The group's component types free for a factory's link, plus the one named ("" for none). */
+  getComponentArduinoForCreateSetting<T = ComponentChoice>(factoryId: QueryArg, arduinoGroupId: QueryArg, componentTypeId: QueryArg): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getcomponentarduinosforcreatesetting${query([['factory_id', factoryId], ['arduino_group_id', arduinoGroupId], ['component_type_id', componentTypeId]])}`);
+  },
   getComponentArduino<T = Row>(keyword: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getcomponentarduinos${query([['keyword', keyword]])}`, { params: toPageParams(paging) });
   },

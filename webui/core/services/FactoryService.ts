@@ -16,6 +16,61 @@ export interface DeleteFcCompartmentRequest {
   factory_compartment_name: string;
 }
 
+/** A regulation of a compartment Arduino: a value (pin, default) or a range (limitation). */
+export interface CompartmentValueEntry {
+  indicator_key: string;
+  indicator_value: string | number;
+  indicator_unit?: string;
+}
+
+export interface CompartmentRangeEntry {
+  indicator_key: string;
+  indicator_min: string | number;
+  indicator_max: string | number;
+  indicator_unit?: string;
+}
+
+/** A sensor Arduino of a compartment with its regulations (`sub_component_type` is the name). */
+export interface CompartmentArduino {
+  arduino_id: string;
+  mac_address: string;
+  component_type_id: string;
+  component_type_name: string;
+  sub_component_type_id: string;
+  sub_component_type: string;
+  regulation_pin: CompartmentValueEntry[];
+  regulation_default: CompartmentValueEntry[];
+  regulation_limitation: CompartmentRangeEntry[];
+}
+
+export interface CompartmentProcessType {
+  process_type_id: string;
+  process_type_name: string;
+}
+
+/** The compartment detail answers carry their lists beside `error`, not in `data`. */
+export interface CompartmentDetailEnvelope extends Envelope<unknown> {
+  compartment_process_types?: CompartmentProcessType[];
+  compartment_arduinos?: CompartmentArduino[];
+}
+
+/** Process types go as {id, name} when the compartment is created, as {id} when it is changed. */
+export interface SaveFcCompartmentRequest {
+  factory_classification_id: string;
+  compartment_name: string;
+  process_type_details: CompartmentProcessType[] | { process_type_id: string }[];
+  arduino_details: CompartmentArduino[];
+  user_id: string;
+}
+
+export interface SaveFactoryCompartmentRegulationRequest {
+  factory_id: string;
+  factory_classification_id: string;
+  compartment_name: string;
+  arduino_details: CompartmentArduino[];
+  user_id: string;
+}
+
 export interface SaveFactoryCreateRequest {
   factory_name: string;
   company_id: string;
@@ -117,6 +172,22 @@ export const FactoryService = {
   deleteFcCompartment(body: DeleteFcCompartmentRequest): Answer<MessageEnvelope> {
     return main.post('/manufacture/master/deletefccompartment', body);
   },
+  /** `data`: the process types the compartment may take. */
+  getProcessTypeNewFcCompartment<T = CompartmentProcessType>(classificationId: QueryArg, compartmentName: QueryArg): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getprocesstypenewfccompartment${query([['factory_classification_id', classificationId], ['factory_compartment_name', compartmentName]])}`);
+  },
+  saveFcCompartment(body: SaveFcCompartmentRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/savefccompartment', body);
+  },
+  getCompartmentDetailByFC(classificationId: QueryArg, compartmentName: QueryArg): Answer<CompartmentDetailEnvelope> {
+    return main.get(`/manufacture/master/getcompartmentdetailbyfc${query([['factory_classification_id', classificationId], ['compartment_name', compartmentName]])}`);
+  },
+  getCompartmentDetailByFactory(factoryId: QueryArg, compartmentName: QueryArg): Answer<CompartmentDetailEnvelope> {
+    return main.get(`/manufacture/master/getfactorycompartmentdetail${query([['factory_id', factoryId], ['compartment_name', compartmentName]])}`);
+  },
+  saveFactoryCompartmentRegulation(body: SaveFactoryCompartmentRegulationRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/savefactorycompartmentregulation', body);
+  },
   getFactories<T = Row>(keyword: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getfactories${query([['keyword', keyword]])}`, { params: toPageParams(paging) });
   },
@@ -125,5 +196,9 @@ export const FactoryService = {
   },
   getFactoryIngredients<T = Row>(factoryId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getfactoryingredients${query([['factory_id', factoryId]])}`, { params: toPageParams(paging) });
+  },
+  /** One ingredient with its dispenser and the allowed range of one addition. */
+  getFactoryIngredientByID<T = FactoryIngredientRow>(factoryId: QueryArg, ingredientSku: QueryArg): Answer<Envelope<T>> {
+    return main.get(`/manufacture/master/getfactoryingredientbyid${query([['factory_id', factoryId], ['ingredient_sku', ingredientSku]])}`);
   },
 };

@@ -3,7 +3,7 @@ import { DEVICE_CORE_URL, MAIN_BACKEND_URL } from '../http/serviceUrls.ts';
 import { serviceClient } from './clients.ts';
 import type { Answer, Envelope, ListEnvelope, MessageEnvelope, Row } from './envelope.ts';
 import type { IndicatorEntry } from './indicatorEntry.ts';
-import type { TrialParams, TrialStateAnswer } from './InstructionArduinoService.ts';
+import type { SensorCompartmentCard, TrialCompositionLine, TrialHistoryRow, TrialParams, TrialRequestMode, TrialStateAnswer } from './InstructionArduinoService.ts';
 import type { NeighbourProcedure } from './FormulaProcedureService.ts';
 import { type Paging, type QueryArg, query, toPageParams } from './paging.ts';
 
@@ -12,7 +12,23 @@ const logs = serviceClient(MAIN_BACKEND_URL);
 const core = serviceClient(DEVICE_CORE_URL);
 // Clients whose methods come with the screens that call them.
 void logs;
-void core;
+
+/** The trial of a formula, as the overwrite and the sync send it. */
+export interface TrialFormulaRequest {
+  trial_id: string;
+  factory_id: string;
+  formula_id: string;
+  user_id: string;
+}
+
+export interface StartTrialFormulaRequest {
+  factory_id: string;
+  formula_id: string;
+  trial_id: string;
+  /** The process type filter, or "". */
+  process_type_id: string;
+  user_id: string;
+}
 
 export interface EditTrialFormulaParamsRequest {
   factory_id: string;
@@ -171,6 +187,47 @@ export interface ReplacePrevProcedureRequest {
   user_id: string;
 }
 
+/** A row of a past formula trial: the trial's run row and its compartment. */
+export interface PastTrialFormulaRow {
+  header_id?: string;
+  factory_compartment_name?: string;
+  process_type_id?: string;
+  process_type_name?: string;
+  text_in_print?: string;
+  component_type_name?: string;
+  sub_component_type_name?: string;
+  step_no?: string | number;
+  sub_step_no?: string | number;
+  based_step_on?: string;
+  instruction_params?: unknown;
+  arduino_mac?: string;
+  /** "NaT" while not set. */
+  start_at?: string;
+  finish_at?: string;
+  instruction_status?: string;
+}
+
+/** One sensor's summary over a formula trial. */
+export interface SensorSummaryLogRow {
+  component_type_id?: string;
+  component_type_name?: string;
+  sub_component_type_id?: string;
+  sub_component_type_name?: string;
+  limitation?: string | number;
+  interval_read?: string | number;
+  interval_return?: string | number;
+  min_sensor_average_data?: string | number;
+  max_sensor_average_data?: string | number;
+  mean_sensor_data?: string | number;
+  count_average?: string | number;
+  min_sensor_outlier_data?: string | number;
+  max_sensor_outlier_data?: string | number;
+  count_outlier?: string | number;
+  count_data?: string | number;
+  start_time?: string;
+  end_time?: string;
+}
+
 export const FormulaService = {
   getAllFormula<T = Row>(factoryId: QueryArg, keyword: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getformulas${query([['factoryid', factoryId], ['keyword', keyword]])}`, { params: toPageParams(paging) });
@@ -222,6 +279,30 @@ export const FormulaService = {
   replacePrevProcedure(body: ReplacePrevProcedureRequest): Answer<MessageEnvelope> {
     return main.post('/manufacture/master/replaceprevformulaprocedure', body);
   },
+  /** `flag_last_idle`: "N" (the backend decides), "Y" (the last trial) or "NEW". */
+  getTrialFormula<T = Row>(factoryId: QueryArg, formulaId: QueryArg, flagLastIdle: TrialRequestMode, userId: QueryArg): Answer<TrialStateAnswer<T>> {
+    return main.get(`/manufacture/master/gettrialformula${query([['factory_id', factoryId], ['formula_id', formulaId], ['flag_last_idle', flagLastIdle], ['user_id', userId]])}`);
+  },
+  /** Answers like the trial state: the new trial's `trial_id`, `date` and `data`. */
+  deleteTrialFormula<T = Row>(body: TrialFormulaRequest): Answer<TrialStateAnswer<T>> {
+    return main.post('/manufacture/master/deletetrialformula', body);
+  },
+  getRetrialFormula<T = Row>(factoryId: QueryArg, formulaId: QueryArg, trialId: QueryArg, userId: QueryArg): Answer<TrialStateAnswer<T>> {
+    return main.get(`/manufacture/master/retrialformula${query([['factory_id', factoryId], ['formula_id', formulaId], ['trial_id', trialId], ['user_id', userId]])}`);
+  },
+  /** Page 1 and limit 20, as they stand. */
+  getSensorCompartmentFormula<T = SensorCompartmentCard>(factoryId: QueryArg, formulaId: QueryArg, trialId: QueryArg): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/gettrialformulasensor${query([['factory_id', factoryId], ['formula_id', formulaId], ['trial_id', trialId], ['page', 1], ['limit', 20]])}`);
+  },
+  getTFormulaComposition<T = TrialCompositionLine>(factoryId: QueryArg, formulaId: QueryArg, trialId: QueryArg): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/gettfpfortformula${query([['factory_id', factoryId], ['formula_id', formulaId], ['trial_id', trialId]])}`);
+  },
+  startTrial(body: StartTrialFormulaRequest): Answer<MessageEnvelope> {
+    return core.post('/manufacture/server/core/main/starttrialwithheaderids', body);
+  },
+  syncTrialFormula(body: TrialFormulaRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/synctrialformula', body);
+  },
   /** `data.instruction_params`: the formula trial row's indicator entries. */
   getListTrialFormulaByID<T = TrialParams>(headerId: QueryArg): Answer<Envelope<T>> {
     return main.get(`/manufacture/master/gettrialformulabyheaderid${query([['header_id', headerId]])}`);
@@ -229,5 +310,16 @@ export const FormulaService = {
   /** Answered with the trial state answer of the formula trial. */
   editInstructionParams<T = Row>(body: EditTrialFormulaParamsRequest): Answer<TrialStateAnswer<T>> {
     return main.post('/manufacture/master/edittrialformula', body);
+  },
+  getHistoryTrialFormula<T = TrialHistoryRow>(factoryId: QueryArg, formulaId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/gettrialformulahistory${query([['factory_id', factoryId], ['formula_id', formulaId]])}`, { params: toPageParams(paging) });
+  },
+  /** Every row of a past formula trial, unpaged. */
+  getTrialFormulaByID<T = PastTrialFormulaRow>(factoryId: QueryArg, formulaId: QueryArg, trialId: QueryArg): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/gettrialformulabyid${query([['factory_id', factoryId], ['formula_id', formulaId], ['trial_id', trialId]])}`);
+  },
+  /** One summary per sensor of the trial. */
+  getLogSensor<T = SensorSummaryLogRow>(trialId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return logs.get(`/logs/getlogsensorbytrialid${query([['trial_id', trialId]])}`, { params: toPageParams(paging) });
   },
 };

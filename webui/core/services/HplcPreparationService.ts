@@ -44,6 +44,14 @@ export interface EditSolventContainerRequest {
   solvent_container: PrepSolventContainer[];
 }
 
+export interface ResetPreparationContainersRequest {
+  factory_id: string;
+  company_id: string;
+  factory_classification_id: string;
+  process_type_id: string;
+  user_id: string;
+}
+
 export const HplcPreparationService = {
   getHPLCPreparationByID<T = HplcPreparation>(classificationId: QueryArg, keyword: QueryArg, processTypeId: QueryArg, paging?: Paging): Answer<Envelope<T>> {
     return main.get(`/manufacture/master/getautopreparationbyid${query([['factory_classification_id', classificationId], ['keyword', keyword], ['process_type_id', processTypeId]])}`, { params: toPageParams(paging) });
@@ -63,5 +71,8 @@ export const HplcPreparationService = {
   },
   getHPLCPreparation<T = Row>(classificationId: QueryArg, keyword: QueryArg, processTypeId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getautopreparation${query([['factory_classification_id', classificationId], ['keyword', keyword], ['process_type_id', processTypeId]])}`, { params: toPageParams(paging) });
+  },
+  resetPreparationContainers(body: ResetPreparationContainersRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/resetfactoryprepsolventcontainerdetail', body);
   },
 };

@@ -23,6 +23,9 @@ export interface HplcSetting extends HplcSettingFields {
   process_type_id?: string;
 }
 
+/** The answer's `data` of `getHPLCSettingByID`: the setting and how many the service found. */
+export type HplcSettingByIdData = Partial<HplcSetting> & { total?: number | string };
+
 export interface SaveHplcSettingRequest extends HplcSettingFields {
   factory_classification_id: string;
   user_id: string;
@@ -44,9 +47,31 @@ export interface HplcColumnPosition {
   factory_classification_id: string;
 }
 
+/** A factory's encoder coordinates of one column position; a typed coordinate goes as typed. */
+export interface HplcCalibrationPosition {
+  order_num: number;
+  column_num: string;
+  analyze_coordinate_position: number | string | null;
+  cleaning_coordinate_position: number | string | null;
+  factory_classification_id: string;
+  factory_id: string;
+  company_id: string;
+}
+
+/** The owner of a factory's calibration, and who resets it. */
+export interface CalibrationResetRequest {
+  factory_id: string;
+  company_id: string;
+  factory_classification_id: string;
+  user_id: string;
+}
+
 export const HplcSettingService = {
-  /** `data`: the classification's setting, or null when it has none. */
-  getHPLCSettingByID<T = HplcSetting>(classificationId: QueryArg, keyword: QueryArg, paging?: Paging): Answer<Envelope<T | null>> {
+  /**
+   * `data`: the classification's setting as one object (not a list), carrying `total`; none is
+   * told by an error code with `data.total` 0 (or, from some services, `data` null).
+   */
+  getHPLCSettingByID<T = HplcSettingByIdData>(classificationId: QueryArg, keyword: QueryArg, paging?: Paging): Answer<Envelope<T | null>> {
     return main.get(`/manufacture/master/gethplcsettingbyid${query([['factory_classification_id', classificationId], ['keyword', keyword]])}`, { params: toPageParams(paging) });
   },
   /** `data` is the message text. */
@@ -65,5 +90,14 @@ export const HplcSettingService = {
   },
   updateColumnHPLCMappingPositions(body: HplcColumnPosition[]): Answer<MessageEnvelope> {
     return main.post('/manufacture/master/updatecolumnhplcmappingposition', body);
+  },
+  getCalibrationHPLC<T = HplcCalibrationPosition>(classificationId: QueryArg, factoryId: QueryArg, companyId: QueryArg): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getcalibrationhplcmappingpositions${query([['factory_classification_id', classificationId], ['factory_id', factoryId], ['company_id', companyId]])}`);
+  },
+  saveCalibrationHPLC(body: HplcCalibrationPosition[]): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/savecalibrationhplcmappingposition', body);
+  },
+  resetAbsoluteEncoder(body: CalibrationResetRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/resetfactorycalibrationhplcmappingposition', body);
   },
 };

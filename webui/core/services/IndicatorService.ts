@@ -14,6 +14,17 @@ export interface Indicator {
   indicator_alias: string;
 }
 
+/** One indicator of a component type under a setting standard ("PIN", "DEFAULTS", "LIMITATION"). */
+export interface ComponentTypeIndicatorRow {
+  indicator_name: string;
+  indicator_alias: string;
+  indicator_value: string | number;
+  indicator_min: string | number;
+  indicator_max: string | number;
+  indicator_unit: string;
+  indicator_default: { indicator_value: string | number }[] | null;
+}
+
 export interface SaveIndicatorRequest {
   indicator_name: string;
   indicator_alias: string;
@@ -31,6 +42,9 @@ export const IndicatorService = {
     return main.get(`/manufacture/master/getindicators${query([['keyword', keyword]])}`, { params: toPageParams(paging) });
   },
   /** The indicators attached to a component type. */
+  getComponentTypeIndicatorArduino<T = ComponentTypeIndicatorRow>(componentTypeId: QueryArg, settingStandardName: 'PIN' | 'DEFAULTS' | 'LIMITATION'): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getcomponenttypeindicatorsarduino${query([['component_type_id', componentTypeId], ['setting_standard_name', settingStandardName]])}`);
+  },
   getIndicatorsByComponentType<T = Indicator>(componentTypeId: QueryArg): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getindicatorsbycomponenttype${query([['component_type_id', componentTypeId]])}`);
   },

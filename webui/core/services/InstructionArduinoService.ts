@@ -261,6 +261,164 @@ export interface PrevInstructionLinkRequest {
   current_default_no: string | number;
 }
 
+/** How a trial read asks for its trial: "N" lets the backend decide, "Y" opens the last, "NEW" creates one. */
+export type TrialRequestMode = 'N' | 'Y' | 'NEW';
+
+export interface DeleteTrialInstructionRequest {
+  trial_id: string;
+  factory_id: string;
+  user_id: string;
+  group_id: string;
+}
+
+/** A compartment sensor of a trial; the formula trial's cards carry the live-update fields too. */
+export interface SensorCompartmentCard {
+  factory_compartment_name?: string;
+  component_type_name?: string;
+  sub_component_type_name?: string;
+  /** A number as text, or "-". */
+  last_average_value?: string | number | null;
+  interval?: string | number;
+  min_sensor_value?: string | number;
+  max_sensor_value?: string | number;
+  last_outlier_value?: string | number | null;
+  last_outlier_time?: string | null;
+  start_at?: string;
+  finish_at?: string;
+  outlier_details?: { outlier_value?: string | number; outlier_time?: string }[] | null;
+}
+
+/** One line of a trial's formula composition. */
+export interface TrialCompositionLine {
+  header_id?: string;
+  sub_component_type_name?: string;
+  ingredient_sku: string;
+  ingredients_name?: string;
+  substantial_type?: string;
+  position_num?: string | number | null;
+  weight?: string | number | null;
+  expected_weight?: string | number | null;
+  result_weight?: string | number | null;
+  unit_name?: string;
+  hasChanged?: boolean;
+}
+
+export interface EditTrialCompositionRequest {
+  factory_id: string;
+  trial_id: string;
+  ingredient_sku: string;
+  weight: number;
+  expected_weight: number;
+  result_weight: number;
+}
+
+export interface RestartTrialRequest {
+  factory_id: string;
+  trial_id: string;
+  header_id: string;
+  endpoint: string;
+}
+
+export interface SyncTrialInstructionRequest {
+  trial_id: string;
+  factory_id: string;
+  user_id: string;
+}
+
+/** One instruction of a level of the step simulation. */
+export interface StepSimulationEntry {
+  level?: string | number;
+  instruction_id?: string;
+  default_step_no?: string | number;
+  process_type_id?: string;
+  process_type_name?: string;
+  description?: string;
+  status?: string;
+}
+
+/** A past trial in a trial history; the formula history adds its times. */
+export interface TrialHistoryRow {
+  trial_id: string;
+  trial_by?: string;
+  start_at?: string;
+  finish_at?: string;
+}
+
+/** One run of a trial. */
+export interface ProcessNumberRow {
+  process_number: string | number;
+  start_time?: string;
+  end_time?: string;
+}
+
+/** A regulation setting sent to an Arduino during a trial. */
+export interface SettingLogRow {
+  sender?: string;
+  receiver?: string;
+  component_type_name?: string;
+  sub_component_type_name?: string;
+  default_indicator_key?: string;
+  default_indicator_value?: string | number;
+  pin_indicator_key?: string;
+  pin_indicator_value?: string | number;
+  limitation_indicator_key?: string;
+  limitation_indicator_value?: string | number;
+  created_at?: string;
+}
+
+/** An instruction exchanged with an Arduino during a trial. */
+export interface InstructionLogRow {
+  header_id?: string;
+  instruction_id?: string;
+  instruction_detail_id?: string;
+  component_type_name?: string;
+  sub_component_type_name?: string;
+  sender?: string;
+  receiver?: string;
+  instruction_type?: string;
+  request_indicator_key?: string;
+  request_indicator_value?: string | number;
+  request_date?: string;
+  response_indicator_key?: string;
+  response_indicator_value?: string | number;
+  response_date?: string;
+  status?: string;
+}
+
+/** A sensor value of one process number. */
+export interface ProcessSensorLogRow {
+  component_type_id?: string;
+  component_type_name?: string;
+  sub_component_type_id?: string;
+  sub_component_type_name?: string;
+  sensor_data?: string | number;
+  sensor_unit?: string;
+  sensor_time?: string;
+}
+
+/** A row of a past instruction trial. */
+export interface PastTrialInstructionRow {
+  trial_id?: string;
+  header_id?: string;
+  process_type_id?: string;
+  process_type_name?: string;
+  procedure_description?: string;
+  component_type_id?: string;
+  component_type_name?: string;
+  sub_component_type_id?: string;
+  sub_component_type_name?: string;
+  step_no?: string | number;
+  sub_step_no?: string | number;
+  instruction_id?: string;
+  instruction_arduino_detail_id?: string;
+  instruction_params?: unknown;
+  arduino_group_id?: string;
+  arduino_id?: string;
+  arduino_ip?: string;
+  arduino_mac?: string;
+  instruction_status?: string;
+}
+
 export const InstructionArduinoService = {
   /** Provisional path, to be confirmed with the main backend. */
   addPrevInstructionArduino(body: PrevInstructionLinkRequest & { user_id: string }): Answer<MessageEnvelope> {
@@ -298,6 +456,38 @@ export const InstructionArduinoService = {
   /** No body: the client sends the token of "{}". */
   restartArduino(): Answer<MessageEnvelope> {
     return core.post('/restartthread');
+  },
+  /** `getlastidle`: "N" (the backend decides), "Y" (the last trial) or "NEW". */
+  getTrialInstructionArduino<T = Row>(factoryId: QueryArg, getLastIdle: TrialRequestMode, userId: QueryArg, groupId: QueryArg): Answer<TrialStateAnswer<T>> {
+    return main.get(`/manufacture/master/gettrialinstructionarduino${query([['factory_id', factoryId], ['getlastidle', getLastIdle], ['user_id', userId], ['group_id', groupId]])}`);
+  },
+  /** Answers like the trial state: the new trial's `trial_id`, `date` and `data`. */
+  deleteTrialInstructionArduino<T = Row>(body: DeleteTrialInstructionRequest): Answer<TrialStateAnswer<T>> {
+    return main.post('/manufacture/master/deletetrialinstructionarduino', body);
+  },
+  getRetrialInstructionArduino<T = Row>(factoryId: QueryArg, trialId: QueryArg, processTypeId: QueryArg, userId: QueryArg, groupId: QueryArg): Answer<TrialStateAnswer<T>> {
+    return main.get(
+      `/manufacture/master/retrialinstructionarduino${query([['factory_id', factoryId], ['trial_id', trialId], ['process_type_id', processTypeId], ['user_id', userId], ['group_id', groupId]])}`,
+    );
+  },
+  /** `page` 0 and `limit` 20 are sent as they stand (not the pager's paging). */
+  getSensorCompartmentInstruction<T = SensorCompartmentCard>(factoryId: QueryArg, trialId: QueryArg): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/gettrialinstructionsensor${query([['factory_id', factoryId], ['trial_id', trialId], ['page', 0], ['limit', 20]])}`);
+  },
+  getTFormulaComposition<T = TrialCompositionLine>(factoryId: QueryArg, trialId: QueryArg): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/gettfpfortinstruction${query([['factory_id', factoryId], ['trial_id', trialId]])}`);
+  },
+  editTFormulaComposition(body: EditTrialCompositionRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/edittrialformulacomposition', body);
+  },
+  restartTrial(body: RestartTrialRequest): Answer<MessageEnvelope> {
+    return core.post('/manufacture/server/core/main/restarttrialwithheaderid', body);
+  },
+  syncTrialInstructionArduino(body: SyncTrialInstructionRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/synctrialinstructionarduino', body);
+  },
+  getStepSimulation<T = StepSimulationEntry>(factoryId: QueryArg): Answer<ListEnvelope<T[]>> {
+    return main.get(`/manufacture/master/getinstructionstepsimulation${query([['factory_id', factoryId]])}`);
   },
   /** The services of a process type; the classification id goes under `factory_id`. */
   getServiceByProcessType<T = ProcessService>(classificationId: QueryArg, processTypeId: QueryArg): Answer<ListEnvelope<T>> {
@@ -355,5 +545,29 @@ export const InstructionArduinoService = {
   },
   editPrevInstructionArduino(body: EditPrevInstructionRequest): Answer<MessageEnvelope> {
     return main.post('/manufacture/master/editprevinstructionarduino', body);
+  },
+  getHistoryTrialInstruction<T = TrialHistoryRow>(factoryId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/gettrialinstructionhistory${query([['factory_id', factoryId]])}`, { params: toPageParams(paging) });
+  },
+  getProcessNumberByTrialID<T = ProcessNumberRow>(factoryId: QueryArg, trialId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getprocessnumbersbytrialid${query([['factory_id', factoryId], ['trial_id', trialId]])}`, { params: toPageParams(paging) });
+  },
+  /** The sensor values of one process number of a trial. */
+  getLogSensor<T = ProcessSensorLogRow>(factoryId: QueryArg, trialId: QueryArg, processNumber: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getsensorprocesstypebyprocessnumber${query([['factory_id', factoryId], ['trial_id', trialId], ['process_number', processNumber]])}`, {
+      params: toPageParams(paging),
+    });
+  },
+  /** Every row of a past trial, unpaged. */
+  getTrialInstructionByID<T = PastTrialInstructionRow>(factoryId: QueryArg, trialId: QueryArg): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/gettrialinstructionbyid${query([['factory_id', factoryId], ['trial_id', trialId]])}`);
+  },
+  /** Read by the formula trial logs as well. */
+  getLogSettingArduino<T = SettingLogRow>(trialId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return logs.get(`/logs/getlogsettingarduinobytrialid${query([['trial_id', trialId]])}`, { params: toPageParams(paging) });
+  },
+  /** Read by the formula trial logs as well. */
+  getLogFactoryInstruction<T = InstructionLogRow>(trialId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return logs.get(`/logs/getlogfactoryinstructionsbytrialid${query([['trial_id', trialId]])}`, { params: toPageParams(paging) });
   },
 };

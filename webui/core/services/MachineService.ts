@@ -2,6 +2,7 @@
 import { DEVICE_CORE_URL, MAIN_BACKEND_URL } from '../http/serviceUrls.ts';
 import { serviceClient } from './clients.ts';
 import type { Answer, Envelope, ErrorPart, ListEnvelope, MessageEnvelope, Row } from './envelope.ts';
+import type { IndicatorEntry } from './indicatorEntry.ts';
 import { type Paging, type QueryArg, query, toPageParams } from './paging.ts';
 
 const main = serviceClient(MAIN_BACKEND_URL);
@@ -110,6 +111,16 @@ export interface DispenserRow {
   machine_capacity_unit: string;
 }
 
+/** A dispenser command: the ingredient's machine and the top-up's weight and unit ("" when none is known). */
+export interface DispenserCommandRequest {
+  factory_id: string;
+  machine_id: string;
+  ingredient_sku: string;
+  additional_weight: string;
+  ingredients_unit: string;
+  user_id: string;
+}
+
 /** A process type of the factory's classification that machines can serve. */
 export interface MachineProcessRow {
   process_type_id: string;
@@ -138,6 +149,36 @@ export interface MachineArduinoRow {
   component_type_name: string;
   sub_component_type_id: string;
   sub_component_type_name: string;
+}
+
+/** A machine-Arduino link as its detail page reads it, with its regulation lists. */
+export interface MachineArduinoLink extends MachineArduinoRow {
+  factory_id?: string;
+  service: string;
+  timeout_server: string | number;
+  regulation_default: IndicatorEntry[] | null;
+  regulation_pin: IndicatorEntry[] | null;
+  regulation_limitation: IndicatorEntry[] | null;
+  /** A list, or an empty text when home is not enabled. */
+  instruction_home: IndicatorEntry[] | string | null;
+}
+
+export interface SaveMachineArduinoRequest {
+  machine_arduino_id: string;
+  factory_id: string;
+  process_type_id: string;
+  component_type_id: string;
+  sub_component_type_id: string;
+  arduino_id: string;
+  arduino_group_id: string;
+  service: string;
+  timeout_server: string;
+  regulation_default: IndicatorEntry[];
+  regulation_pin: IndicatorEntry[];
+  regulation_limitation: IndicatorEntry[];
+  /** The home list, or "" while "Enable Home" is off. */
+  instruction_home: IndicatorEntry[] | '';
+  user_id: string;
 }
 
 export type ResetMachineArduinoRequest =
@@ -171,6 +212,12 @@ export const MachineService = {
     return main.post('/manufacture/master/changemachinefactoryid', body);
   },
   /** Free dispensers of the factory plus `machineId` (the ingredient's own; "" for a new one). */
+  getMachineArduinoByID<T = MachineArduinoLink>(factoryId: QueryArg, machineId: QueryArg, machineArduinoId: QueryArg): Answer<Envelope<T>> {
+    return main.get(`/manufacture/master/getmachinearduinobyid${query([['factory_id', factoryId], ['machine_id', machineId], ['machine_arduino_id', machineArduinoId]])}`);
+  },
+  saveMachineArduino(body: SaveMachineArduinoRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/savemachinearduinos', body);
+  },
   getDispensersForFactoryIngredient<T = DispenserRow>(factoryId: QueryArg, machineId: QueryArg): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getdispensersforfactoryingredient${query([['factory_id', factoryId], ['machine_id', machineId]])}`);
   },
@@ -223,5 +270,13 @@ export const MachineService = {
   /** The working factory's machines of one process type (a procedure's machine choice). */
   getMachineByProcessTypeID<T = { machine_id: string; machine_name: string }>(factoryId: QueryArg, processTypeId: QueryArg): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getmachinebyprocesstypeid${query([['factory_id', factoryId], ['process_type_id', processTypeId]])}`);
+  },
+  /** Device core: opens the ingredient's dispenser for one top-up; the answer is not read. */
+  openDispenser(body: DispenserCommandRequest): Answer<MessageEnvelope> {
+    return core.post('/manufacture/server/core/main/opendispenser', body);
+  },
+  /** Device core: closes the dispenser when the top-up is finished; the answer is not read. */
+  closeDispenser(body: DispenserCommandRequest): Answer<MessageEnvelope> {
+    return core.post('/manufacture/server/core/main/closedispenser', body);
   },
 };

@@ -21,6 +21,22 @@ export interface ErrorNotification {
 }
 
 /** The body of every run command of the module trial monitor. */
+/** A ticked row of an instruction trial, as Start sends it. */
+export interface CheckedTrialRow {
+  header_id: string;
+  endpoint: string;
+  process_type_id: string;
+}
+
+export interface StartOstrikRequest {
+  factory_id: string;
+  sample_id: string;
+  header_id: CheckedTrialRow[];
+  /** The process type filter, or "". */
+  process_type_id: string;
+  user_id: string;
+}
+
 export interface RunCommand {
   factory_classification_id: string;
   trial_id: string;
@@ -137,6 +153,54 @@ export interface LastCalculation {
 
 const AUTOSAMPLING = '/manufacture/server/services/autosampling';
 
+/** One revolver cleaning of a factory's dissolution instrument. */
+export interface RevolverCleaningLog {
+  logid?: string | number | null;
+  cleansed_by?: string | null;
+  cleansed_at?: string | null;
+}
+
+export interface SaveRevolverCleaningRequest {
+  factory_id: string;
+  user_id: string;
+}
+
+/** One filling of the auto-sampler's vial tray. */
+export interface VialFillingLog {
+  logid?: string | number | null;
+  total_vial_simulation?: string | number | null;
+  created_at?: string | null;
+  created_by?: string | null;
+}
+
+export interface SaveVialFillingRequest {
+  factory_id: string;
+  total_vial_simulation: number;
+  user_id: string;
+}
+
+/** What a calibration step is sent to. */
+export interface CalibrationTarget {
+  factory_id: string;
+  trial_id: string;
+  header_id: string;
+  arduino_mac: string;
+  timeout: string;
+  attribute: string;
+}
+
+/** One hand step of the auto-sampler's calibration; fields in this order. */
+export interface CalibrationRequest {
+  calibration_position: string;
+  axis: string;
+  direction: string;
+  step: number;
+  counter: number;
+  /** "TRUE" for the step that saves the calibration. */
+  flag_finish: 'TRUE' | 'FALSE';
+  data: CalibrationTarget[];
+}
+
 export const QcService = {
   /** The injections of one run order with their peaks. */
   getPeakData<T = Injection>(ids: WorkingIds, groupOrderNum: QueryArg, analysisId: QueryArg, purposeOfInjection: QueryArg): Answer<ListEnvelope<T>> {
@@ -189,6 +253,10 @@ export const QcService = {
   getErrorNotification<T = ErrorNotification>(classificationId: QueryArg, trialId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/geterrornotifications${query([['factory_classification_id', classificationId], ['trial_id', trialId]])}`, { params: toPageParams(paging) });
   },
+  /** Starts the checked rows of an instruction trial (the trial id goes as `sample_id`). */
+  startOstrik(body: StartOstrikRequest): Answer<MessageEnvelope> {
+    return core.post('/manufacture/ostrikqc/startostrik', body);
+  },
   startModuleTesting(body: RunCommand): Answer<MessageEnvelope> {
     return core.post('/manufacture/ostrikqc/startmachinemoduletesting', body);
   },
@@ -207,5 +275,22 @@ export const QcService = {
   },
   syncInstructionParamsToMaster(body: SyncParamsRequest): Answer<MessageEnvelope> {
     return main.post('/manufacture/master/syncinstructionparams', body);
+  },
+  getRevolverCleaning<T = RevolverCleaningLog>(factoryId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getrevolvercleaning${query([['factory_id', factoryId]])}`, { params: toPageParams(paging) });
+  },
+  saveRevolverCleaning(body: SaveRevolverCleaningRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/master/postrevolvercleaning', body);
+  },
+  /** The rows and their total sit in `data.datas` and `data.total`. */
+  getVialSamplerFillingLogs<T = VialFillingLog>(factoryId: QueryArg, sort: QueryArg, paging?: Paging): Answer<Envelope<{ datas?: T[]; total?: number }>> {
+    return main.get(`/manufacture/ostrikqc/getvialsamplerfillinglogs${query([['factory_id', factoryId], ['sort', sort]])}`, { params: toPageParams(paging) });
+  },
+  saveVialSamplerFillingLogs(body: SaveVialFillingRequest): Answer<MessageEnvelope> {
+    return main.post('/manufacture/ostrikqc/savevialsamplerfillinglogs', body);
+  },
+  /** `data` of the answer is the next step's counter. */
+  calibration(body: CalibrationRequest): Answer<Envelope<number>> {
+    return instrument.post(`${AUTOSAMPLING}/calibration`, body);
   },
 };

@@ -80,4 +80,7 @@ export const SolventService = {
   deleteSolventClassification(body: DeleteSolventClassificationRequest): Answer<MessageEnvelope> {
     return main.post('/manufacture/master/deletesolventclassification', body);
   },
+  getSolventByClassificationID<T = Row>(classificationId: QueryArg, keyword: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getsolventbyclassificationid${query([['solvent_classification_id', classificationId], ['keyword', keyword]])}`, { params: toPageParams(paging) });
+  },
 };

@@ -32,6 +32,10 @@ export const SubComponentArduinoService = {
   getSubComponentArduinoForTemplate<T = SubComponentChoice>(classificationId: QueryArg, componentTypeId: QueryArg, subComponentTypeId: QueryArg, processTypeId: QueryArg): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getsubcomponentarduinosfortemplate${query([['factory_classification_id', classificationId], ['component_type_id', componentTypeId], ['sub_component_type_id', subComponentTypeId], ['process_type_id', processTypeId]])}`);
   },
+  /** The component's sub-components free for a factory's link, plus the one named ("" for none). */
+  getSubComponentArduinoForCreateSetting<T = SubComponentChoice>(factoryId: QueryArg, componentTypeId: QueryArg, subComponentTypeId: QueryArg): Answer<ListEnvelope<T>> {
+    return main.get(`/manufacture/master/getsubcomponentarduinosforcreatesetting${query([['factory_id', factoryId], ['component_type_id', componentTypeId], ['sub_component_type_id', subComponentTypeId]])}`);
+  },
   getSubComponentArduino<T = Row>(componentTypeId: QueryArg, paging?: Paging): Answer<ListEnvelope<T>> {
     return main.get(`/manufacture/master/getsubcomponentarduinos${query([['component_type_id', componentTypeId]])}`, { params: toPageParams(paging) });
   },

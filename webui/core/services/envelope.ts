@@ -86,6 +86,8 @@ export interface ListTexts {
   notFoundCase?: boolean;
   /** The success notice shows the answer's top-level `message` text when it has one (the process types of a factory). */
   successFromMessage?: boolean;
+  /** A not-found answer still shows the rows it carries (the total stays 0). */
+  notFoundKeepsRows?: boolean;
 }
 
 /**
@@ -153,7 +155,7 @@ export async function readList<T>(call: Promise<AxiosResponse<unknown>>, texts: 
     if ((count === 0 || count === '0') && texts.notFoundCase !== false) {
       return {
         outcome: 'notFound',
-        rows: [],
+        rows: texts.notFoundKeepsRows ? rowsAndTotal<T>(record, shape).rows : [],
         total: 0,
         message: '',
         notice: notice(texts.notFoundAsInfo ? 'info' : texts.notFoundAsError ? 'error' : 'success', texts.notFound),
@@ -295,9 +297,10 @@ export async function writeResult(call: Promise<AxiosResponse<unknown>>, texts: 
 /**
  * Where the per-row results sit and what marks one failed: 'list' is a list (the body itself or
  * its `data`) of results with their own `error.code`; 'results' is the body's `results`, whose
- * failed items carry `error.status` true.
+ * failed items carry `error.status` true; 'listOrResults' is the body itself when it is a list,
+ * else its `results`, failed items marked as in 'results'.
  */
-export type RowResultsForm = 'list' | 'results';
+export type RowResultsForm = 'list' | 'results' | 'listOrResults';
 
 export interface RowResult {
   ok: boolean;
@@ -317,7 +320,7 @@ export type RowResultsRead =
 
 function rowResult(item: unknown, form: RowResultsForm): RowResult {
   const error = asRecord(asRecord(item)?.error);
-  const failed = form === 'results' ? error?.status === true || error?.status === 'true' : errorCode(item) !== 0;
+  const failed = form !== 'list' ? error?.status === true || error?.status === 'true' : errorCode(item) !== 0;
   const message = typeof error?.message === 'string' ? error.message : '';
   const position = asRecord(item)?.position_id;
   return { ok: !failed, message, ...(typeof position === 'string' || typeof position === 'number' ? { position: String(position) } : {}) };
@@ -332,7 +335,7 @@ export async function readRowResults(call: Promise<AxiosResponse<unknown>>, form
     return { outcome: 'network', failure };
   }
   const record = asRecord(body);
-  const list = form === 'results' ? record?.results : Array.isArray(body) ? body : record?.data;
+  const list = form === 'results' ? record?.results : Array.isArray(body) ? body : form === 'listOrResults' ? record?.results : record?.data;
   if (!Array.isArray(list)) return { outcome: 'malformed', message: errorMessage(body), body };
   const results = list.map((item) => rowResult(item, form));
   return { outcome: results.every((r) => r.ok) ? 'done' : 'partial', results };

@@ -1,8 +1,8 @@
 // The indicator entry: one parameter of a step or run row, and one regulation of a machine-Arduino
 // template. Several service modules carry lists of them.
 
-/** One allowed value; the services send objects with `value`, some older rows plain texts. */
-export type IndicatorDefault = { value: string | number } | string;
+/** One allowed value; the services send objects with `value` (component indicators: `indicator_value`), some older rows plain texts. */
+export type IndicatorDefault = { value: string | number } | { indicator_value: string | number } | string;
 
 export interface IndicatorEntry {
   indicator_key: string;

@@ -15,6 +15,8 @@ export interface CellInputProps {
   upperCase?: boolean;
   /** A message under the field (such as "Required"). */
   error?: string;
+  /** Marked as an error without a message under it. */
+  invalid?: boolean;
   disabled?: boolean;
   width?: number | string;
 }
@@ -23,23 +25,23 @@ export interface CellInputProps {
  * A light field for the cells of a table edited in place: tables of a hundred rows stay quick
  * where a full form field per cell would not.
  */
-export const CellInput = memo(function CellInput({ value, onChange, label, placeholder, number, upperCase = false, error, disabled, width = '100%' }: CellInputProps) {
+export const CellInput = memo(function CellInput({ value, onChange, label, placeholder, number, upperCase = false, error, invalid = false, disabled, width = '100%' }: CellInputProps) {
   return (
     <Box sx={{ width }}>
       <InputBase
         value={fieldText(value)}
         placeholder={placeholder}
         disabled={disabled}
-        error={Boolean(error)}
+        error={Boolean(error) || invalid}
         onChange={(e) => onChange(number ? sanitiseNumber(e.target.value, number) : takeTyped(e.target, upperCase))}
-        inputProps={{ 'aria-label': label, inputMode: number ? 'decimal' : undefined, 'aria-invalid': error ? true : undefined }}
+        inputProps={{ 'aria-label': label, inputMode: number ? 'decimal' : undefined, 'aria-invalid': error || invalid ? true : undefined }}
         sx={{
           width: '100%',
           px: 1,
           py: 0.25,
           fontSize: 14,
           border: '1px solid',
-          borderColor: error ? 'error.main' : 'rgba(0,0,0,0.23)',
+          borderColor: error || invalid ? 'error.main' : 'rgba(0,0,0,0.23)',
           borderRadius: 1,
           bgcolor: disabled ? 'action.hover' : '#fff',
         }}

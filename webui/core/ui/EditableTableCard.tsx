@@ -1,6 +1,6 @@
 // A card whose table is edited in place: the rows as shown, "Edit ...", then a copy with fields,
 // a hint, "Cancel" and "Save ...". What a save sends and what it keeps is the screen's.
-import type { ReactNode } from 'react';
+import { useMemo, type ReactNode } from 'react';
 import { Alert, Box, Button, Card, CardContent, Typography } from '@mui/material';
 import type { Column } from './PagedTable.tsx';
 import { RowsTable, type RowTone } from './RowsTable.tsx';
@@ -54,6 +54,13 @@ export interface EditableTableCardProps<Row> {
   actions?: ReactNode;
   /** Above the table, such as a row of values. */
   before?: ReactNode;
+  /** Under the table while editing, such as an alert on what is still missing. */
+  after?: ReactNode;
+  /**
+   * Redraw only the rows whose object changed (a long table, a keystroke in one cell): the
+   * columns must then be stable (memoised by the screen) and draw from the row alone.
+   */
+  memoRows?: boolean;
 }
 
 export function EditableTableCard<Row>({
@@ -82,16 +89,23 @@ export function EditableTableCard<Row>({
   rowTone,
   actions,
   before,
+  after,
+  memoRows = false,
 }: EditableTableCardProps<Row>) {
   const editing = editor.editing;
   const shown = editing ? editor.draft : rows;
-  const cells: Column<Row>[] = columns.map((c) => ({
-    id: c.id,
-    label: c.label,
-    align: c.align,
-    width: c.width,
-    render: (row, i) => (editing && c.edit ? c.edit(row, i, (update) => editor.setRow(i, update)) : c.view(row, i)),
-  }));
+  const { setRow } = editor;
+  const cells: Column<Row>[] = useMemo(
+    () =>
+      columns.map((c) => ({
+        id: c.id,
+        label: c.label,
+        align: c.align,
+        width: c.width,
+        render: (row: Row, i: number) => (editing && c.edit ? c.edit(row, i, (update) => setRow(i, update)) : c.view(row, i)),
+      })),
+    [columns, editing, setRow],
+  );
   return (
     <Card sx={{ mb: 3 }}>
       <CardContent>
@@ -119,12 +133,13 @@ export function EditableTableCard<Row>({
           </Alert>
         )}
         {before}
-        <RowsTable columns={cells} rows={shown} rowKey={rowKey} label={label} empty={empty} rowTone={rowTone} />
+        <RowsTable columns={cells} rows={shown} rowKey={rowKey} label={label} empty={empty} rowTone={rowTone} memoRows={memoRows} />
         {editing && note && (
           <Typography variant="body2" color="text.secondary" sx={{ mt: 1 }}>
             {note}
           </Typography>
         )}
+        {editing && after}
         {canEdit && editing && (
           <Box sx={{ display: 'flex', justifyContent: 'flex-end', gap: 1, mt: 2 }}>
             <Button variant="outlined" onClick={onCancel ?? editor.cancel} disabled={saving}>

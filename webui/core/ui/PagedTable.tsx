@@ -1,4 +1,4 @@
-import { Fragment, type ReactNode } from 'react';
+import { Fragment, memo, useCallback, useRef, type ReactNode } from 'react';
 import {
   Paper,
   Table,
@@ -24,6 +24,11 @@ export interface Column<Row> {
   width?: number | string;
   /** The header sorts the rows by this key (with the table's `onSort`). */
   sortKey?: string;
+  /**
+   * With the table's `memoRows`: what the cell draws from. The cell is then redrawn only when this
+   * (compared with `Object.is`) or its index changes, not on every new object of its row.
+   */
+  cellOf?(row: Row): unknown;
 }
 
 export interface PagedTableProps<Row> {
@@ -52,6 +57,11 @@ export interface PagedTableProps<Row> {
   expanded?(row: Row, index: number): ReactNode;
   /** Rows under the body (totals), drawn as given inside the table's footer. */
   footer?: ReactNode;
+  /**
+   * Redraw only the rows whose object or index changed (a table of live rows): the columns must
+   * then be stable (memoised) and rows never changed in place. Not with `expanded`.
+   */
+  memoRows?: boolean;
 }
 
 export function PagedTable<Row>({
@@ -72,39 +82,26 @@ export function PagedTable<Row>({
   pager = true,
   expanded,
   footer,
+  memoRows = false,
 }: PagedTableProps<Row>) {
   const showPager = pager && !(hidePagerWhenEmpty && rows.length === 0);
+  // The header and pager redraw only when what they show changes (a table of live rows redraws
+  // often); they call the owner's latest handlers.
+  const handlers = useRef({ onSort, onPageChange, onLimitChange });
+  handlers.current = { onSort, onPageChange, onLimitChange };
+  const sortBy = useCallback((key: string) => handlers.current.onSort?.(key), []);
+  const toPage = useCallback((next: number) => handlers.current.onPageChange(next), []);
+  const toLimit = useCallback((next: number) => handlers.current.onLimitChange(next), []);
   return (
     <Paper sx={{ width: '100%', overflow: 'hidden' }}>
       <TableContainer>
         <Table size={size}>
-          <TableHead>
-            <TableRow>
-              {columns.map((c) => (
-                <TableCell
-                  key={c.id}
-                  align={c.align}
-                  sx={c.width !== undefined ? { width: c.width } : undefined}
-                  sortDirection={c.sortKey && sort?.key === c.sortKey ? sort.direction : false}
-                >
-                  {c.sortKey && onSort ? (
-                    <TableSortLabel
-                      active={sort?.key === c.sortKey}
-                      direction={sort?.key === c.sortKey ? sort.direction : 'asc'}
-                      onClick={() => onSort(c.sortKey!)}
-                    >
-                      {c.label}
-                    </TableSortLabel>
-                  ) : (
-                    c.label
-                  )}
-                </TableCell>
-              ))}
-            </TableRow>
-          </TableHead>
+          <HeadRow columns={columns as readonly Column<unknown>[]} sort={sort} onSort={onSort ? sortBy : undefined} />
           <TableBody>
             {rows.length === 0 && empty ? (
               <EmptyTableRow colSpan={columns.length} {...empty} />
+            ) : memoRows && !expanded ? (
+              rows.map((row, i) => <MemoRow key={rowKey(row, i)} row={row} index={i} columns={columns as readonly Column<unknown>[]} />)
             ) : (
               rows.map((row, i) => {
                 const unfolded = expanded?.(row, i);
@@ -130,22 +127,88 @@ export function PagedTable<Row>({
           {footer && <TableFooter>{footer}</TableFooter>}
         </Table>
       </TableContainer>
-      {showPager && (
-        <TablePagination
-          component="div"
-          count={total}
-          page={pageWithin(page, limit, total)}
-          rowsPerPage={limit}
-          rowsPerPageOptions={[...pageSizes]}
-          onPageChange={(_, next) => {
-            if (next !== page) onPageChange(next);
-          }}
-          onRowsPerPageChange={(e) => onLimitChange(Number(e.target.value))}
-        />
-      )}
+      {showPager && <Pager page={page} limit={limit} total={total} pageSizes={pageSizes} onPageChange={toPage} onLimitChange={toLimit} />}
     </Paper>
   );
 }
+
+const HeadRow = memo(function HeadRow({ columns, sort, onSort }: { columns: readonly Column<unknown>[]; sort: SortState | null; onSort?(key: string): void }) {
+  return (
+    <TableHead>
+      <TableRow>
+        {columns.map((c) => (
+          <TableCell
+            key={c.id}
+            align={c.align}
+            sx={c.width !== undefined ? { width: c.width } : undefined}
+            sortDirection={c.sortKey && sort?.key === c.sortKey ? sort.direction : false}
+          >
+            {c.sortKey && onSort ? (
+              <TableSortLabel
+                active={sort?.key === c.sortKey}
+                direction={sort?.key === c.sortKey ? sort.direction : 'asc'}
+                onClick={() => onSort(c.sortKey!)}
+              >
+                {c.label}
+              </TableSortLabel>
+            ) : (
+              c.label
+            )}
+          </TableCell>
+        ))}
+      </TableRow>
+    </TableHead>
+  );
+});
+
+type PagerProps = Pick<PagedTableProps<unknown>, 'page' | 'limit' | 'total' | 'pageSizes' | 'onPageChange' | 'onLimitChange'>;
+
+const Pager = memo(function Pager({ page, limit, total, pageSizes, onPageChange, onLimitChange }: PagerProps) {
+  return (
+    <TablePagination
+      component="div"
+      count={total}
+      page={pageWithin(page, limit, total)}
+      rowsPerPage={limit}
+      rowsPerPageOptions={[...pageSizes]}
+      onPageChange={(_, next) => {
+        if (next !== page) onPageChange(next);
+      }}
+      onRowsPerPageChange={(e) => onLimitChange(Number(e.target.value))}
+    />
+  );
+});
+
+const MemoRow = memo(function MemoRow({ row, index, columns }: { row: unknown; index: number; columns: readonly Column<unknown>[] }) {
+  return (
+    <TableRow hover>
+      {columns.map((c) =>
+        c.cellOf ? (
+          <MemoCell key={c.id} column={c} row={row} index={index} source={c.cellOf(row)} />
+        ) : (
+          <TableCell key={c.id} align={c.align}>
+            {safeNode(c.render(row, index))}
+          </TableCell>
+        ),
+      )}
+    </TableRow>
+  );
+});
+
+interface MemoCellProps {
+  column: Column<unknown>;
+  row: unknown;
+  index: number;
+  /** The column's `cellOf` of the row: all the cell draws from. */
+  source: unknown;
+}
+
+const MemoCell = memo(
+  function MemoCell({ column, row, index }: MemoCellProps) {
+    return <TableCell align={column.align}>{safeNode(column.render(row, index))}</TableCell>;
+  },
+  (a, b) => a.column === b.column && a.index === b.index && Object.is(a.source, b.source),
+);
 
 // The pager refuses a page past the end (a total that shrank after a delete); show the last one.
 function pageWithin(page: number, limit: number, total: number): number {

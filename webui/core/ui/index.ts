@@ -1,5 +1,6 @@
 export { notify, useNotify, NotificationHost, errorText, notices$, SYSTEM_ERROR_TEXT, NOTICE_DURATION } from './notify.tsx';
 export type { Notify, NotifyKind, NoticeOptions, Notice } from './notify.tsx';
+export { notifyLast } from './notifyLast.ts';
 export { debounce, useDebouncedAction, ACTION_DEBOUNCE_MS } from './debounce.ts';
 export type { Debounced } from './debounce.ts';
 export { useConfirm, ConfirmDialog, IRREVERSIBLE_QUESTION } from './confirm.tsx';

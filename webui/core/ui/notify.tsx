@@ -150,6 +150,8 @@ export function NotificationHost() {
             icon={n.loading ? <CircularProgress size={18} color="inherit" /> : undefined}
             onClose={() => dismiss(n.id)}
             data-kind={n.kind}
+            // Each notice is told apart even when it takes over the element of the one it replaced.
+            data-notice={n.id}
             sx={{ pointerEvents: 'auto', minWidth: 280, maxWidth: 560, whiteSpace: 'pre-line' }}
           >
             {n.content}

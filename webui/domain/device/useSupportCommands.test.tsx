@@ -115,3 +115,42 @@ describe('a command and its wait', () => {
     expect(vi.getTimerCount()).toBe(0);
   });
 });
+
+describe('the end of an event', () => {
+  it('onEventEnd follows every reply of the event, once, with all of them in order', () => {
+    const seen: string[] = [];
+    function Listener() {
+      useSupportCommands({
+        channel: { factory },
+        onReply: (reply) => seen.push(`reply ${reply.position}`),
+        onEventEnd: (replies) => seen.push(`end ${replies.map((r) => r.position).join(',')}`),
+      });
+      return null;
+    }
+    render(<Listener />);
+    act(() => socket.serve('updatedata/supportmechanism', [{ position_id: 1, status: 'FULL', header_id: HEADER }, { position_id: 2, status: 'EMPTY', header_id: HEADER }]));
+    act(() => socket.serve('updatedata/supportmechanism', { position_id: 0, status: 'FULL', header_id: HEADER }));
+    expect(seen).toEqual(['reply 1', 'reply 2', 'end 1,2', 'reply 0', 'end 0']);
+  });
+
+  it('perFrame: the events of a frame are applied together, in the order they came', async () => {
+    vi.useFakeTimers();
+    try {
+      const seen: string[] = [];
+      function Listener() {
+        useSupportCommands({ channel: { factory }, perFrame: true, onReply: (reply) => seen.push(reply.position), onEventEnd: () => seen.push('end') });
+        return null;
+      }
+      render(<Listener />);
+      act(() => socket.serve('updatedata/supportmechanism', { position_id: 1, status: 'FULL', header_id: HEADER }));
+      act(() => socket.serve('updatedata/supportmechanism', [{ position_id: 2, status: 'FULL', header_id: HEADER }]));
+      expect(seen).toEqual([]);
+      await act(async () => vi.advanceTimersByTime(100));
+      expect(seen).toEqual(['1', 'end', '2', 'end']);
+      await act(async () => vi.advanceTimersByTime(1000));
+      expect(seen).toHaveLength(4);
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+});

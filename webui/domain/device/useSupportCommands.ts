@@ -16,8 +16,15 @@ export interface SupportCommandsOptions {
    * the key it answers (`wait.release`). An error thrown ends that event's handling silently.
    */
   onReply(reply: SupportReply, wait: CommandWait): void;
+  /** After every reply of one event was handed to `onReply` (what a page does once per event). */
+  onEventEnd?(replies: readonly SupportReply[], wait: CommandWait): void;
   /** A key's 20 seconds ran out first; its controls are released already. */
   onTimeout?(key: string): void;
+  /**
+   * Events are applied once a frame, in the order they came, in one redraw: a page of many rows
+   * under a stream of replies draws each frame once instead of once an event.
+   */
+  perFrame?: boolean;
   /** False keeps the connection closed (the route is not ready). */
   enabled?: boolean;
   /** Tests only: another device core or socket. */
@@ -60,15 +67,50 @@ export function useSupportCommands(options: SupportCommandsOptions): SupportComm
     };
   }, []);
 
+  const apply = useCallback((payload: unknown) => {
+    try {
+      const replies = readReplies(payload);
+      for (const reply of replies) latest.current.onReply(reply, waitRef.current);
+      latest.current.onEventEnd?.(replies, waitRef.current);
+    } catch {
+      // A reply the page cannot apply ends this event; the next one is handled afresh.
+    }
+  }, []);
+  // `perFrame`: the events since the last frame, and the frame (or, in a hidden page, the timer) that applies them.
+  const queued = useRef<unknown[]>([]);
+  const flushAt = useRef<{ frame: number; timer: ReturnType<typeof setTimeout> } | null>(null);
+  const flush = useCallback(() => {
+    const at = flushAt.current;
+    if (at) {
+      if (typeof cancelAnimationFrame === 'function') cancelAnimationFrame(at.frame);
+      clearTimeout(at.timer);
+    }
+    flushAt.current = null;
+    const payloads = queued.current;
+    queued.current = [];
+    for (const payload of payloads) apply(payload);
+  }, [apply]);
+  useEffect(
+    () => () => {
+      const at = flushAt.current;
+      if (at && typeof cancelAnimationFrame === 'function') cancelAnimationFrame(at.frame);
+      if (at) clearTimeout(at.timer);
+      flushAt.current = null;
+      queued.current = [];
+    },
+    [],
+  );
+
   useEventChannel(
     'registered',
     {
       'updatedata/supportmechanism': (payload) => {
-        try {
-          for (const reply of readReplies(payload)) latest.current.onReply(reply, waitRef.current);
-        } catch {
-          // A reply the page cannot apply ends this event; the next one is handled afresh.
+        if (!latest.current.perFrame) {
+          apply(payload);
+          return;
         }
+        queued.current.push(payload);
+        if (!flushAt.current) flushAt.current = { frame: typeof requestAnimationFrame === 'function' ? requestAnimationFrame(flush) : 0, timer: setTimeout(flush, 100) };
       },
     },
     { enabled, url: channel?.url, factory: channel?.factory },

@@ -1,12 +1,14 @@
-// Editing the value of one indicator entry as text (the regulations of a machine-Arduino template):
-// a pick list of the entry's allowed values, else a free field with the unit after it. The caller
-// writes the value back into its list by key (`writeBack`); nothing is sent from here. The run-row
-// parameter editor's number-and-range form is `trial/IndicatorEntryDialog`.
+// The regulation entry editor: the value of one indicator entry (the regulations of machine-Arduino
+// templates and links, of compartments): a pick list of the entry's allowed values, else a free or
+// number field with the unit after it, with an optional rule (a min/max range). The caller writes
+// the value back into its list by key, appending a new key (`writeBack`); nothing is sent from
+// here. The run-row parameter editor's number-and-range form is `trial/IndicatorEntryDialog`.
 import { useState, type ReactNode } from 'react';
 import { Button, Dialog, DialogActions, DialogContent, DialogTitle, InputAdornment, MenuItem, Stack, TextField } from '@mui/material';
 import type { IndicatorEntry } from '../../core/services/indicatorEntry.ts';
 import { fieldText } from '../../core/ui/displayText.ts';
 import { allowedValues } from '../trial/indicatorRules.ts';
+import { entryRangeLabel, entryRangeMessage } from './rangeRule.ts';
 
 export interface IndicatorValueDialogProps {
   /** The entry being edited; the dialog is open while there is one. */
@@ -21,6 +23,12 @@ export interface IndicatorValueDialogProps {
   validate?(value: string, entry: IndicatorEntry): string | undefined;
   /** Upper-case a chosen allowed value. */
   upperCaseChoice?: boolean;
+  /** The free field takes numbers only, none below `min` (a number below it blocks the submit). */
+  numberField?: { min?: number };
+  /** "Submit" stays disabled while the value is empty. */
+  requireValue?: boolean;
+  /** The entry's min/max rule: the range after a text label, a value outside it refused (0/0: any value). */
+  rangeRule?: boolean;
   onSubmit(value: string, entry: IndicatorEntry): void;
   onCancel(): void;
 }
@@ -42,13 +50,18 @@ function ValueForm({
   cancelLabel = 'Cancel',
   validate,
   upperCaseChoice = false,
+  numberField,
+  requireValue = false,
+  rangeRule = false,
   onSubmit,
   onCancel,
 }: IndicatorValueDialogProps & { entry: IndicatorEntry }) {
   const [value, setValue] = useState(() => fieldText(entry.indicator_value));
   const choices = allowedValues(entry);
-  const label = typeof valueLabel === 'function' ? valueLabel(entry) : valueLabel;
-  const message = validate?.(value, entry);
+  const label = typeof valueLabel === 'function' ? valueLabel(entry) : rangeRule ? `${valueLabel}${entryRangeLabel(entry)}` : valueLabel;
+  const message = validate?.(value, entry) ?? (rangeRule ? entryRangeMessage(value, entry) : undefined);
+  const belowMin = numberField?.min !== undefined && choices.length === 0 && value.trim() !== '' && Number(value) < numberField.min;
+  const blocked = Boolean(message) || belowMin || (requireValue && value.trim() === '');
   const unit = entry.indicator_unit ? <InputAdornment position="end">{entry.indicator_unit}</InputAdornment> : undefined;
   return (
     <>
@@ -63,6 +76,8 @@ function ValueForm({
               label={label}
               value={choices.includes(value) ? value : ''}
               onChange={(e) => setValue(upperCaseChoice ? e.target.value.toUpperCase() : e.target.value)}
+              error={Boolean(message)}
+              helperText={message}
               slotProps={{ input: { endAdornment: unit } }}
             >
               {choices.map((c) => (
@@ -76,17 +91,18 @@ function ValueForm({
               fullWidth
               label={label}
               value={value}
+              type={numberField ? 'number' : undefined}
               onChange={(e) => setValue(e.target.value)}
-              error={Boolean(message)}
+              error={Boolean(message) || belowMin}
               helperText={message}
-              slotProps={{ input: { endAdornment: unit } }}
+              slotProps={{ input: { endAdornment: unit }, htmlInput: numberField?.min !== undefined ? { min: numberField.min } : undefined }}
             />
           )}
         </Stack>
       </DialogContent>
       <DialogActions>
         <Button onClick={onCancel}>{cancelLabel}</Button>
-        <Button variant="contained" disabled={Boolean(message)} onClick={() => onSubmit(value, entry)}>
+        <Button variant="contained" disabled={blocked} onClick={() => onSubmit(value, entry)}>
           {submitLabel}
         </Button>
       </DialogActions>

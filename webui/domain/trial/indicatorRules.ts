@@ -34,7 +34,7 @@ export function editedCopy(entry: IndicatorEntry): EditedEntry {
 export function allowedValues(entry: IndicatorEntry): string[] {
   const list: readonly IndicatorDefault[] = Array.isArray(entry.indicator_default) ? entry.indicator_default : [];
   return list.flatMap((d) => {
-    const v = typeof d === 'object' && d !== null ? d.value : d;
+    const v = typeof d === 'object' && d !== null ? ('value' in d ? d.value : d.indicator_value) : d;
     return typeof v === 'string' || typeof v === 'number' ? [String(v)] : [];
   });
 }

@@ -1,9 +1,8 @@
 // Bench entry: the vial grid of a 100 x 26 tray and the encoder table of its 104 positions in
 // edit mode, each mounted on demand so the bench can time its first draw.
 import { useState } from 'react';
-import { createRoot } from 'react-dom/client';
 import { MemoryRouter } from 'react-router-dom';
-import { KitProvider } from '../../core/ui/KitProvider.tsx';
+import { mountEntry } from '../../core/testing/mountEntry.tsx';
 import { EncoderPositions } from './EncoderPositions.tsx';
 import { positionsFrom } from './samplerRules.ts';
 import { VialGrid } from './VialGrid.tsx';
@@ -36,12 +35,8 @@ function Bench() {
   );
 }
 
-const host = document.createElement('div');
-document.body.appendChild(host);
-createRoot(host).render(
-  <KitProvider>
-    <MemoryRouter>
-      <Bench />
-    </MemoryRouter>
-  </KitProvider>,
+mountEntry(
+  <MemoryRouter>
+    <Bench />
+  </MemoryRouter>,
 );

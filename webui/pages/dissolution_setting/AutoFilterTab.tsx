@@ -9,6 +9,7 @@ import { CellInput } from '../../core/ui/CellInput.tsx';
 import { notify } from '../../core/ui/notify.tsx';
 import { RowsTable } from '../../core/ui/RowsTable.tsx';
 import { useBusyReport } from '../../core/ui/useBusyReport.ts';
+import { AutoFilterHeading } from '../../domain/setting/AutoFilterHeading.tsx';
 import { filterBody, filterComplete, filterForm, type FilterForm, type FilterKey } from './dissolutionRules.ts';
 
 const SAVE: WriteNotices = { success: 'Auto filter settings saved successfully', serverError: 'Failed to save auto filter settings', networkError: 'Failed to save auto filter settings', failureFrom: 'error', successFrom: 'none' };
@@ -78,19 +79,16 @@ export function AutoFilterTab({ classificationId, masterId, userId, canEdit, onB
   return (
     <Card sx={{ mb: 3 }}>
       <CardContent>
-        <Box sx={{ display: 'flex', justifyContent: 'space-between', alignItems: 'flex-start', mb: 2 }}>
-          <Box>
-            <Typography variant="h6">Auto Filter Settings</Typography>
-            <Typography variant="body2" color="text.secondary">
-              Configure filter capacity and sensor positions
-            </Typography>
-          </Box>
-          {canEdit && !draft && (
-            <Button variant="contained" disabled={!masterId} onClick={() => setDraft({ ...stored })}>
-              Edit Filter
-            </Button>
-          )}
-        </Box>
+        <AutoFilterHeading
+          actions={
+            canEdit &&
+            !draft && (
+              <Button variant="contained" disabled={!masterId} onClick={() => setDraft({ ...stored })}>
+                Edit Filter
+              </Button>
+            )
+          }
+        />
         {draft && (
           <Alert severity="warning" sx={{ mb: 2 }}>
             Please fill all fields before saving. All fields are required.

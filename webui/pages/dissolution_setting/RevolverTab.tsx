@@ -1,14 +1,13 @@
 // "Dissolution Revolver Position": the coordinate of every revolver hole.
 import { useEffect, useState } from 'react';
 import { useRowsRead } from '../../core/list/useRowsRead.ts';
-import { runWrite } from '../../core/notices/runWrite.ts';
 import type { WriteNotices } from '../../core/notices/texts.ts';
 import { DissolutionSettingService, type RevolverPosition } from '../../core/services/DissolutionSettingService.ts';
 import { CellInput } from '../../core/ui/CellInput.tsx';
 import { fieldText } from '../../core/ui/displayText.ts';
 import { EditableTableCard } from '../../core/ui/EditableTableCard.tsx';
-import { notify } from '../../core/ui/notify.tsx';
 import { useBusyReport } from '../../core/ui/useBusyReport.ts';
+import { useDraftSave } from '../../core/ui/useDraftSave.ts';
 import { useRowsEditor } from '../../core/ui/useRowsEditor.ts';
 import { blankRevolverRows, revolverBody, revolverComplete, revolverRows, type RevolverRow } from './dissolutionRules.ts';
 
@@ -38,26 +37,13 @@ export function RevolverTab({ classificationId, masterId, holes, canEdit, onBusy
     if (masterId) reload();
   }, [masterId, holes, reload]);
   const editor = useRowsEditor<RevolverRow>();
-  const [saving, setSaving] = useState(false);
+  const { saving, save } = useDraftSave(editor, {
+    refusal: (sent) => (revolverComplete(sent) ? null : 'Please fill all coordinate positions'),
+    send: (sent) => DissolutionSettingService.saveRevolverPositions({ factory_classification_id: classificationId, master_id: masterId, revolver_positions: revolverBody(sent) }),
+    notices: SAVE,
+    onSaved: setRows,
+  });
   useBusyReport(onBusy, read.loading || saving);
-
-  const save = async () => {
-    if (!revolverComplete(editor.draft)) {
-      notify('error', 'Please fill all coordinate positions');
-      return;
-    }
-    const sent = editor.draft;
-    setSaving(true);
-    const result = await runWrite(
-      () => DissolutionSettingService.saveRevolverPositions({ factory_classification_id: classificationId, master_id: masterId, revolver_positions: revolverBody(sent) }),
-      SAVE,
-    );
-    setSaving(false);
-    if (result.ok) {
-      setRows(sent);
-      editor.finish();
-    }
-  };
 
   return (
     <EditableTableCard<RevolverRow>

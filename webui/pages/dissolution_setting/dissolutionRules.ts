@@ -3,20 +3,12 @@
 import type { ContainerPosition, RevolverPosition } from '../../core/services/DissolutionSettingService.ts';
 import type { RowResult } from '../../core/services/envelope.ts';
 import { fieldText } from '../../core/ui/displayText.ts';
+import { FILTER_KEYS, type FilterKey } from '../../domain/setting/dissolutionValues.ts';
 
-/** `hose_volume_ml` x 1000, without the float's noise (0.0071 gives 7.1); "-" when missing. */
-export function purgingTime(hoseVolumeMl: unknown): string {
-  if (hoseVolumeMl === null || hoseVolumeMl === undefined || hoseVolumeMl === '') return '-';
-  const v = Number(hoseVolumeMl);
-  if (!Number.isFinite(v)) return '-';
-  return String(parseFloat((v * 1000).toPrecision(12)));
-}
+// Shared with the factories' calibration pages.
+export { purgingTime } from '../../domain/setting/dissolutionValues.ts';
 
-/** A whole count of the setting (0 when missing or not a number). */
-export function countOf(value: unknown): number {
-  const n = Math.floor(Number(value));
-  return Number.isFinite(n) && n > 0 ? n : 0;
-}
+export { countOf } from '../../core/ui/count.ts';
 
 export interface RevolverRow {
   hole_number: number;
@@ -131,16 +123,7 @@ export function failedContainersText(failed: readonly FailedRow[]): string {
   return `${FAILED_CONTAINERS}: ${failed.map((f) => `position ${f.position}${f.message ? ` (${f.message})` : ''}`).join(', ')}`;
 }
 
-export const FILTER_KEYS = [
-  'total_capacity',
-  'top_sensor_position',
-  'bottom_sensor_position',
-  'start_female_filter_position',
-  'end_female_filter_position',
-  'start_male_filter_position',
-  'end_male_filter_position',
-] as const;
-export type FilterKey = (typeof FILTER_KEYS)[number];
+export { FILTER_KEYS, type FilterKey };
 export type FilterForm = Record<FilterKey, string>;
 
 /** The first filter row's seven fields, missing ones empty. */

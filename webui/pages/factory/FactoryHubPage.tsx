@@ -90,6 +90,7 @@ function Hub() {
     }),
     // A refused save must not leave unsaved picks looking stored.
     reloadAfterFailedSave: true,
+    viewAfterFailedSave: true,
   });
 
   const [picker, setPicker] = useState<'company' | 'classification' | null>(null);

@@ -16,6 +16,8 @@ async function choose(scope: Locator | Page, p: Page, label: string, option: str
 async function openHub(t: E2E, access?: string[]): Promise<void> {
   await t.open('/factory/FA000000001', { session: access ? { access } : {} });
   await t.page.getByRole('tab', { name: 'Factory Classification Details' }).waitFor();
+  // The steps come with the hub's loads: once they are drawn a tab change is not lost to them.
+  await t.page.locator('#panel-process').getByText('Step 1').waitFor();
 }
 
 describe('factories', () => {
@@ -89,6 +91,57 @@ describe('factories', () => {
     await p.getByRole('option').first().click();
     await panel.getByRole('button', { name: 'Save Selection' }).click();
     await p.getByText('Unexpected response format from server').waitFor();
+  });
+
+  test('the hub edit saves a new company after its confirmation; a refused edit reads the stored one back', async (t) => {
+    await openHub(t);
+    const p = t.page;
+    const company = p.getByRole('textbox', { name: 'Company', exact: true });
+    await eventually('the stored company', async () => (await company.inputValue()) === 'CMP00001 - PT NUSANTARA FARMA');
+    const pickCompany = async () => {
+      await p.getByRole('button', { name: 'EDIT', exact: true }).click();
+      await p.getByRole('button', { name: 'Choose', exact: true }).first().click();
+      await dialog(p, 'Choose Company').getByRole('row', { name: /CMP00002/ }).getByRole('button', { name: 'Choose' }).click();
+      await eventually('the picked company', async () => (await company.inputValue()) === 'CMP00002 - PT SEHAT SENTOSA LAB');
+      await p.getByRole('button', { name: 'Save Changes' }).click();
+      await dialog(p, 'Confirm Factory Changes').getByRole('button', { name: 'Confirm' }).click();
+    };
+
+    await t.standin.answer('main', 'POST', `${M}/savefactory`, { json: { data: 'Company is not allowed for this classification', count: 0, error: { code: 1, message: '' } } });
+    await pickCompany();
+    await p.getByText('Company is not allowed for this classification').waitFor();
+    await eventually('the stored company read back', async () => (await company.inputValue()) === 'CMP00001 - PT NUSANTARA FARMA');
+
+    await t.standin.answer('main', 'POST', `${M}/savefactory`, null);
+    await t.standin.clearLog();
+    await pickCompany();
+    const [req] = await t.standin.waitForLog({ service: 'main', method: 'POST', path: `${M}/savefactory` });
+    assert.deepEqual(req!.body, { factory_id: 'FA000000001', factory_name: 'BEKASI QC LAB', classification_id: 'C00001', company_id: 'CMP00002', user_id: 'USR00001' });
+    await p.getByText('Success edit data factory').waitFor();
+    await eventually('the saved company', async () => (await company.inputValue()) === 'CMP00002 - PT SEHAT SENTOSA LAB');
+  });
+
+  test('a duplicate with a taken name stays open and filled; a new name is duplicated', async (t) => {
+    await openHub(t);
+    const p = t.page;
+    await p.getByRole('button', { name: 'DUPLICATE' }).click();
+    const dup = dialog(p, 'Duplicate Factory');
+    await dup.getByLabel('New Factory Name *').fill('bekasi qc lab');
+    await dup.getByRole('button', { name: 'Duplicate' }).click();
+    await dialog(p, 'Confirm Factory Duplication').getByRole('button', { name: 'Confirm' }).click();
+    await p.getByText('Factory name BEKASI QC LAB already exists').waitFor();
+    // The refused confirmation stays up over the dialog; behind it the typed name is kept.
+    await dialog(p, 'Confirm Factory Duplication').getByRole('button', { name: 'Cancel' }).click();
+    assert.equal(await dup.getByLabel('New Factory Name *').inputValue(), 'BEKASI QC LAB');
+    await dup.getByLabel('New Factory Name *').fill('bekasi qc lab 2');
+    await t.standin.clearLog();
+    await dup.getByRole('button', { name: 'Duplicate' }).click();
+    await dialog(p, 'Confirm Factory Duplication').getByRole('button', { name: 'Confirm' }).click();
+    const [req] = await t.standin.waitForLog({ service: 'main', method: 'POST', path: `${M}/duplicatefactory` });
+    assert.deepEqual(req!.body, { factory_id: 'FA000000001', new_factory_name: 'BEKASI QC LAB 2', user_id: 'USR00001' });
+    await p.getByText('Success duplicate factory').waitFor();
+    await eventually('the factory list', () => path(t) === '/factory');
+    await p.getByText('BEKASI QC LAB 2').waitFor();
   });
 
   test('hub details answering 500 show their notice and the hub stays drawn', async (t) => {

@@ -1,12 +1,12 @@
 // "Absolute Encoder (Column Positions)": the analyse and cleaning coordinates of every position.
 import { useEffect, useState } from 'react';
 import { useRowsRead } from '../../core/list/useRowsRead.ts';
-import { runWrite } from '../../core/notices/runWrite.ts';
 import type { WriteNotices } from '../../core/notices/texts.ts';
 import { HplcSettingService, type HplcColumnPosition } from '../../core/services/HplcSettingService.ts';
 import { CellInput } from '../../core/ui/CellInput.tsx';
 import { EditableTableCard } from '../../core/ui/EditableTableCard.tsx';
 import { useBusyReport } from '../../core/ui/useBusyReport.ts';
+import { useDraftSave } from '../../core/ui/useDraftSave.ts';
 import { useRowsEditor } from '../../core/ui/useRowsEditor.ts';
 import { encoderBody, encoderRows, type EncoderRow } from './columnLayout.ts';
 
@@ -44,21 +44,18 @@ export function EncoderCard({ classificationId, total, canEdit, onBusy }: Encode
     if (total > 0) reload();
   }, [total, reload]);
   const editor = useRowsEditor<EncoderRow>();
-  const [saving, setSaving] = useState(false);
-  useBusyReport(onBusy, read.loading);
-
-  const save = async () => {
-    const sent = editor.draft;
-    const body = encoderBody(sent, classificationId);
-    setSaving(true);
-    const result = await runWrite(() => (stored ? HplcSettingService.updateColumnHPLCMappingPositions(body) : HplcSettingService.addColumnHPLCMappingPositions(body)), SAVE);
-    setSaving(false);
-    if (result.ok) {
+  const { saving, save } = useDraftSave(editor, {
+    send: (sent) => {
+      const body = encoderBody(sent, classificationId);
+      return stored ? HplcSettingService.updateColumnHPLCMappingPositions(body) : HplcSettingService.addColumnHPLCMappingPositions(body);
+    },
+    notices: SAVE,
+    onSaved: (sent) => {
       setRows(sent.map((r) => ({ ...r, analyze_coordinate_position: r.analyze_coordinate_position || '0', cleaning_coordinate_position: r.cleaning_coordinate_position || '0' })));
       setStored(true);
-      editor.finish();
-    }
-  };
+    },
+  });
+  useBusyReport(onBusy, read.loading);
 
   const coordinate = (key: 'analyze_coordinate_position' | 'cleaning_coordinate_position', label: string) => ({
     id: key,

@@ -6,7 +6,6 @@ import { useNavigate } from 'react-router-dom';
 import { hasAccess } from '../../core/access/hasAccess.ts';
 import { Perm } from '../../core/access/permissions.ts';
 import { usePageGuard } from '../../core/access/usePageGuard.ts';
-import { col } from '../../core/list/columns.tsx';
 import { useRowsRead } from '../../core/list/useRowsRead.ts';
 import { readOne } from '../../core/services/envelope.ts';
 import { HplcColumnPositionService } from '../../core/services/HplcColumnPositionService.ts';
@@ -16,6 +15,7 @@ import { notify } from '../../core/ui/notify.tsx';
 import { RowsTable } from '../../core/ui/RowsTable.tsx';
 import { useBusyParts } from '../../core/ui/useBusyParts.ts';
 import { useLatestRead } from '../../core/ui/useLatestRead.ts';
+import { HPLC_SETTING_COLUMNS } from '../../domain/setting/hplcSettingColumns.ts';
 import { ProcessSpecificationCard } from '../../domain/setting/ProcessSpecificationCard.tsx';
 import { readSettingKeys, settingRoute } from '../../domain/setting/settingKeys.ts';
 import { SettingsPageFrame } from '../../domain/setting/SettingsPageFrame.tsx';
@@ -103,15 +103,7 @@ function Settings() {
                 </Typography>
               </>
             }
-            columns={[
-              col<HplcSetting>('fixed_column_length', 'Fixed Column Length (mm)'),
-              col<HplcSetting>('total_column_available', 'Total Column Available'),
-              col<HplcSetting>('total_variation_column_type', 'Total Variation Column Type'),
-              col<HplcSetting>('total_pump', 'Total Pump'),
-              col<HplcSetting>('total_detector', 'Total Detector'),
-              col<HplcSetting>('barcode_positions', 'Barcode Positions'),
-              col<HplcSetting>('gap_barcode_cm', 'Gap Barcode (CM)'),
-            ]}
+            columns={HPLC_SETTING_COLUMNS}
           />
         </CardContent>
       </Card>

@@ -6,10 +6,8 @@ import { fieldText } from '../../core/ui/displayText.ts';
 /** Position n (from 1) is the character 64 + n: "A" to "Z", then the characters after "Z". */
 export const columnLetter = (n: number) => String.fromCharCode(64 + n);
 
-export const countOf = (value: unknown): number => {
-  const n = Math.floor(Number(value));
-  return Number.isFinite(n) && n > 0 ? n : 0;
-};
+export { countOf } from '../../core/ui/count.ts';
+import { countOf } from '../../core/ui/count.ts';
 
 export interface ColumnGroup {
   /** From 1. */

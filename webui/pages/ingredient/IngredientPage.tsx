@@ -20,7 +20,7 @@ import { ConfirmDialog, useConfirm } from '../../core/ui/confirm.tsx';
 import { displayText } from '../../core/ui/displayText.ts';
 import { ModalSpinner } from '../../core/ui/ModalSpinner.tsx';
 import { PageHeader } from '../../core/ui/PageHeader.tsx';
-import { StaticTable } from '../../core/ui/StaticTable.tsx';
+import { RowsTable } from '../../core/ui/RowsTable.tsx';
 import { ACTIVE, EXCIPIENT, FILLER, emptyForm, formOf, machineLabel, saveRequest, splitByType, type IngredientForm, type IngredientType } from './ingredientRules.ts';
 
 const TABLES: { type: IngredientType; title: string }[] = [
@@ -30,6 +30,8 @@ const TABLES: { type: IngredientType; title: string }[] = [
 ];
 
 const READ_SUCCESS = 'Success get data factory ingredients';
+const TABLE_HEIGHT_PX = 520;
+const ROW_HEIGHT_PX = 56;
 const write = (verb: string, networkError: string): WriteNotices => ({ success: `Success ${verb} data factory ingredient`, serverError: `Failed to ${verb} data factory ingredient`, networkError, failureFrom: 'data' });
 const ADD = write('add', 'Failed to add data factory ingredient');
 const EDIT = write('edit', 'Failed to edit data factory ingredient');
@@ -157,7 +159,16 @@ function Ingredients() {
                   </Button>
                 )}
               </Stack>
-              <StaticTable columns={columns(t.type)} rows={split[t.type]} rowKey={(r) => displayText(r.ingredient_sku)} empty={{ title: `No ${t.title}` }} />
+              {/* Thousands of rows: only those scrolled into view are drawn. */}
+              <RowsTable
+                columns={columns(t.type)}
+                rows={split[t.type]}
+                rowKey={(r) => displayText(r.ingredient_sku)}
+                label={t.title}
+                empty={`No ${t.title}`}
+                maxHeight={TABLE_HEIGHT_PX}
+                windowRowHeight={ROW_HEIGHT_PX}
+              />
             </CardContent>
           </Card>
         ))}

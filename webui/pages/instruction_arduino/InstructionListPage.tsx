@@ -16,16 +16,14 @@ import {
   useListController,
   type ListPageTexts,
 } from '../../core/list/index.ts';
-import type { ReadNotices, WriteNotices } from '../../core/notices/texts.ts';
 import { InstructionArduinoService, type FactoryInstruction } from '../../core/services/InstructionArduinoService.ts';
 import { HandOverKey } from '../../core/session/keys.ts';
 import { sessionStore } from '../../core/session/sessionStore.ts';
-import { useBreadcrumbs } from '../../core/ui/breadcrumbs.tsx';
 import { displayText } from '../../core/ui/displayText.ts';
-import { PageHeader } from '../../core/ui/PageHeader.tsx';
 import { PageSizes } from '../../core/ui/paging.ts';
 import { instructionStatusColor } from '../../domain/instruction/status.ts';
-import { FactoryLines, useInstructionContext } from './instructionContext.tsx';
+import { FactoryListHeader, useInstructionContext } from './instructionContext.tsx';
+import { INSTRUCTION_DELETE, INSTRUCTIONS_READ } from './instructionNotices.ts';
 
 const TEXTS: ListPageTexts = {
   title: 'INSTRUCTION ARDUINO',
@@ -36,19 +34,6 @@ const TEXTS: ListPageTexts = {
   empty: { title: 'No Instructions Found', noneLine: 'This factory has no instructions yet' },
 };
 
-const READ: ReadNotices = {
-  success: 'Success get data Instruction Arduino',
-  notFound: 'Instruction Arduino not found',
-  serverError: 'Failed to get data Instruction Arduino',
-  networkError: 'Failed to get data Instruction Arduino',
-};
-const DELETE: WriteNotices = {
-  success: 'Succeed Delete Instruction Arduino',
-  successFrom: 'none',
-  failureFrom: 'error',
-  serverError: 'Delete Instruction Arduino failed',
-  networkError: 'Delete Instruction Arduino failed',
-};
 
 /** "PT00001 - DISSOLUTION": the id, " -", a space and the name. */
 export function processTypeText(row: FactoryInstruction): string {
@@ -58,17 +43,16 @@ export function processTypeText(row: FactoryInstruction): string {
 export default function InstructionListPage() {
   const navigate = useNavigate();
   const ctx = useInstructionContext();
-  const crumbs = useBreadcrumbs(1);
   useEffect(() => sessionStore.removeItem(HandOverKey.instructionId), []);
   const list = useListController<FactoryInstruction>({
     load: (q) => InstructionArduinoService.getAllInstructionArduino(ctx.factoryId, { page: q.page, limit: q.limit }),
-    notices: READ,
+    notices: INSTRUCTIONS_READ,
     pageSizes: PageSizes.tens,
   });
   const del = useDeleteConfirm<FactoryInstruction>({
     list,
     call: (row) => InstructionArduinoService.deleteInstructionArduino({ factory_id: ctx.factoryId, instruction_id: displayText(row.instruction_id, '') }),
-    notices: DELETE,
+    notices: INSTRUCTION_DELETE,
     texts: (row) => ({
       kind: 'instruction',
       title: 'Delete Instruction Arduino',
@@ -92,13 +76,7 @@ export default function InstructionListPage() {
       guard={Perm.VIEW_INSTRUCTIONARDUINO}
       texts={TEXTS}
       searchable={false}
-      header={
-        <>
-          <PageHeader title={TEXTS.title} description={<FactoryLines ctx={ctx} />} />
-          {crumbs.trail}
-          {crumbs.backdrop}
-        </>
-      }
+      header={<FactoryListHeader title={TEXTS.title} ctx={ctx} />}
       rowKey={(row) => displayText(row.instruction_id)}
       searchActions={
         <>

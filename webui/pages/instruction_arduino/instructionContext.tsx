@@ -3,6 +3,8 @@ import { useMemo } from 'react';
 import { Box, Typography } from '@mui/material';
 import { FactoryKey, SessionKey } from '../../core/session/keys.ts';
 import { sessionStore } from '../../core/session/sessionStore.ts';
+import { useBreadcrumbs } from '../../core/ui/breadcrumbs.tsx';
+import { PageHeader } from '../../core/ui/PageHeader.tsx';
 
 export interface InstructionContext {
   factoryId: string;
@@ -38,5 +40,17 @@ export function FactoryLines({ ctx, classification = true }: { ctx: InstructionC
       <Typography variant="body2">{`${ctx.factoryId} - ${ctx.factoryName}`}</Typography>
       {classification && <Typography variant="body2">{`${ctx.classificationId} - ${ctx.classificationName}`}</Typography>}
     </Box>
+  );
+}
+
+/** The header of the list screens: the title over the factory lines, then the breadcrumb trail. */
+export function FactoryListHeader({ title, ctx }: { title: string; ctx: InstructionContext }) {
+  const crumbs = useBreadcrumbs(1);
+  return (
+    <>
+      <PageHeader title={title} description={<FactoryLines ctx={ctx} />} />
+      {crumbs.trail}
+      {crumbs.backdrop}
+    </>
   );
 }

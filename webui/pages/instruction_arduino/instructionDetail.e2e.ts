@@ -1,8 +1,9 @@
 // The instruction screen of a factory in Chromium against the stand-ins: header and steps read by
 // the factory id, an edit of a FINAL instruction sent as DRAFT after its confirmation, the whole
-// step order saved, and a refused edit shown with the service's text.
+// step order saved, a step added after its YES and deleted, and a refused edit shown with the
+// service's text.
 import assert from 'node:assert/strict';
-import { describe, test, watchNotices, type E2E } from '../../../tests/e2e/harness.ts';
+import { describe, eventually, test, watchNotices, type E2E } from '../../../tests/e2e/harness.ts';
 
 const M = '/manufacture/master';
 const SCREEN = '/factory/FA000000001/instruction_arduino/1001';
@@ -44,8 +45,9 @@ describe('instruction screen', () => {
     await t.open(SCREEN, session);
     const p = t.page;
     await (await watchNotices(p, { fromStart: true }))('Success get data instruction arduino header details');
+    const refused = await watchNotices(p);
     await editDescription(t, 'locked edit');
-    await p.getByText('Instruction is locked by a trial').waitFor();
+    await refused('Instruction is locked by a trial');
     assert.equal(await p.getByLabel('Description').inputValue(), 'LOCKED EDIT', 'the typed text stays');
   });
 
@@ -61,6 +63,44 @@ describe('instruction screen', () => {
     const body = sent!.body as { factory_id: string; datas: unknown[] };
     assert.equal(body.factory_id, 'FA000000001');
     assert.equal(body.datas.length, shown - 1, 'every step, the header row aside');
+  });
+
+  test('"Add" asks YES or NO, then sends the step with the factory id; a step is deleted after its own dialog', async (t) => {
+    await t.open(SCREEN, session);
+    const p = t.page;
+    const section = p.locator('.MuiCard-root', { has: p.getByRole('heading', { name: 'Instruction Arduino Detail', exact: true }) });
+    await section.getByRole('button', { name: 'Add', exact: true }).click();
+    const dialog = p.getByRole('dialog');
+    await dialog.getByText('ADD INSTRUCTION ARDUINO DETAIL - INSTRUCTION ID 1001').waitFor();
+    await p.getByRole('combobox', { name: 'Component Name', exact: true }).click();
+    await p.getByRole('option', { name: 'LOAD CELL' }).click();
+    await p.getByRole('combobox', { name: 'Sub Component Name', exact: true }).click();
+    await p.getByRole('option', { name: 'LOAD CELL 2' }).click();
+    await dialog.getByLabel('Instruction Alias').pressSequentially('weigh');
+    await t.standin.clearLog();
+    await dialog.getByRole('button', { name: 'Submit' }).click();
+    await p.getByText('You have entered a new Instruction Arduino Detail').waitFor();
+    assert.equal((await t.standin.log({ service: 'main', method: 'POST', path: `${M}/saveinstructionarduinod` })).length, 0, 'nothing sent before YES');
+    await p.getByRole('button', { name: 'YES', exact: true }).click();
+    const [add] = await t.standin.waitForLog({ service: 'main', method: 'POST', path: `${M}/saveinstructionarduinod` });
+    assert.deepEqual(add!.body, {
+      instruction_id: '1001',
+      factory_id: 'FA000000001',
+      component_type_id: 'CT00005',
+      sub_component_type_id: 'SCT00010',
+      instruction_alias: 'WEIGH',
+      instruction_params: '',
+      next_step_on: '',
+      user_id: 'USR00001',
+    });
+
+    const row = p.getByRole('table', { name: 'Instruction Arduino Detail' }).getByRole('row').filter({ hasText: 'WEIGH' });
+    await row.getByRole('button', { name: 'Delete Step' }).click();
+    await dialog.getByText('You are about to delete this data').waitFor();
+    await dialog.getByRole('button', { name: 'Yes', exact: true }).click();
+    const [del] = await t.standin.waitForLog({ service: 'main', method: 'POST', path: `${M}/deleteinstructionarduinod` });
+    assert.equal((del!.body as { instruction_id: string }).instruction_id, '1001');
+    await eventually('the row is gone', async () => (await row.count()) === 0);
   });
 });
 
@@ -109,18 +149,20 @@ describe('previous instructions', () => {
     await dialog.getByRole('combobox', { name: 'Previous Instruction' }).click();
     await p.getByRole('option', { name: /^1003 - / }).click();
     await t.standin.clearLog();
+    const addNotices = await watchNotices(p);
     await dialog.getByRole('button', { name: 'Submit' }).click();
     const [added] = await t.standin.waitForLog({ service: 'main', method: 'POST', path: `${M}/addprevinstructionarduino` });
     assert.deepEqual(added!.body, { factory_id: 'FA000000001', prev_instruction_id: '1003', next_instruction_id: '1001', current_default_no: '1', user_id: 'USR00001' });
-    await p.getByText('Success add data previous instruction').waitFor();
+    await addNotices('Success add data previous instruction');
 
     await p.getByRole('button', { name: 'Delete Previous Instruction' }).click();
     const confirm = p.getByRole('dialog');
     await confirm.getByText('Next Instruction 1001 - Prev Instruction 1003').waitFor();
     await t.standin.clearLog();
+    const deleteNotices = await watchNotices(p);
     await confirm.getByRole('button', { name: 'Yes' }).click();
     const [deleted] = await t.standin.waitForLog({ service: 'main', method: 'POST', path: `${M}/deleteprevinstructionarduino` });
     assert.deepEqual(deleted!.body, { factory_id: 'FA000000001', next_instruction_id: '1001', prev_instruction_id: '1003', current_default_no: '1' });
-    await p.getByText('Success delete data previous instruction').waitFor();
+    await deleteNotices('Success delete data previous instruction');
   });
 });

@@ -6,8 +6,8 @@
 // update in view never drawn) and the frame times while the events came: the goal is none lost
 // and frames under 16 ms. Build first (the test
 // server packs the interface). BENCH_TRACE=file.json writes a timeline trace of the events.
-import type { Page } from 'playwright-core';
 import { figures, percentile, withBench } from '../../../tests/e2e/benchSetup.ts';
+import { instrumentRows, stopRows, takeFrames, walkRows } from '../../../tests/e2e/liveBench.ts';
 
 const rows = Number(process.argv[2] ?? 2000);
 const rate = Number(process.argv[3] ?? 50);
@@ -42,28 +42,8 @@ const event = (i: number) => ({
   data_instruction: [{ header_id: headerOf(rowOf(i)), instruction_status: i % 4 < 2 ? 'ONGOING' : 'SUCCESS', start_at: '2024-05-20 09:00:00', finish_at: '', finished_loop: i + 1 }],
 });
 
-/** Frame clock and every Finish Loop value drawn, from inside the page. */
-async function instrument(page: Page): Promise<void> {
-  await page.evaluate('globalThis.__name = (f) => f');
-  await page.evaluate(() => {
-    const b = { frames: [] as number[], seen: new Set<string>(), on: true };
-    (window as unknown as { __bench: typeof b }).__bench = b;
-    new MutationObserver((list) => {
-      for (const m of list) {
-        const el = m.target instanceof Element ? m.target : m.target.parentElement;
-        const tr = el?.closest('tr[data-header-id]');
-        if (tr) b.seen.add(`${tr.getAttribute('data-header-id')}=${tr.querySelectorAll('td')[8]?.textContent ?? ''}`);
-      }
-    }).observe(document.body, { subtree: true, childList: true, characterData: true });
-    let last = performance.now();
-    const tick = (now: number) => {
-      b.frames.push(now - last);
-      last = now;
-      if (b.on) requestAnimationFrame(tick);
-    };
-    requestAnimationFrame(tick);
-  });
-}
+// The Finish Loop column, where each update's value of its own shows.
+const FINISH_LOOP = 8;
 
 await withBench(
   async ({ browser, standin, open }) => {
@@ -73,7 +53,7 @@ await withBench(
     await page.getByText('Loading Monitoring Details...').waitFor({ state: 'hidden' });
     for (let i = 0; i < 100 && (await standin.connectedSockets()) < 1; i++) await new Promise((r) => setTimeout(r, 100));
     await new Promise((r) => setTimeout(r, 500));
-    await instrument(page);
+    await instrumentRows(page, FINISH_LOOP);
     const cdp = await context.newCDPSession(page);
     await cdp.send('Performance.enable');
     const metrics = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value] as [string, number]));
@@ -81,12 +61,7 @@ await withBench(
     const idleBefore = await metrics();
     await new Promise((r) => setTimeout(r, 1000));
     const idleAfter = await metrics();
-    const idle = await page.evaluate(() => {
-      const b = (window as unknown as { __bench: { frames: number[] } }).__bench;
-      const frames = b.frames;
-      b.frames = [];
-      return frames;
-    });
+    const idle = await takeFrames(page);
     const before = await metrics();
 
     const total = rate * seconds;
@@ -96,25 +71,9 @@ await withBench(
     const after = await metrics();
     const spent = (k: string) => (((after[k] ?? 0) - (before[k] ?? 0)) * 1000).toFixed(0);
     await new Promise((r) => setTimeout(r, 1000));
-    const f = await page.evaluate(() => {
-      const b = (window as unknown as { __bench: { frames: number[]; seen: Set<string>; on: boolean } }).__bench;
-      b.on = false;
-      return { frames: b.frames, seen: [...b.seen] };
-    });
+    const f = await stopRows(page);
     // Rows out of view are not drawn: walk the table to read what every row shows now.
-    const shown = await page.evaluate(async () => {
-      const table = document.querySelector('table[aria-rowcount]')!;
-      const box = table.closest('.MuiTableContainer-root') as HTMLElement;
-      const out: string[] = [];
-      const frame = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
-      for (let top = 0; top <= box.scrollHeight; top += box.clientHeight / 2) {
-        box.scrollTop = top;
-        box.dispatchEvent(new Event('scroll'));
-        await frame();
-        for (const tr of table.querySelectorAll('tr[data-header-id]')) out.push(`${tr.getAttribute('data-header-id')}=${tr.querySelectorAll('td')[8]?.textContent ?? ''}`);
-      }
-      return out;
-    });
+    const shown = await walkRows(page, FINISH_LOOP);
     const seen = new Set(shown);
     const drawnLive = new Set(f.seen);
     // A row shows its last update; every update in view is drawn as it comes.

@@ -1,7 +1,6 @@
 // The level board with a large generated board in edit mode, for the drag benchmark.
 import { useCallback, useState } from 'react';
-import { createRoot } from 'react-dom/client';
-import { KitProvider } from '../../core/ui/KitProvider.tsx';
+import { mountEntry } from '../../core/testing/mountEntry.tsx';
 import type { GroupSpot } from '../../core/dnd/moveBetween.ts';
 import { moveOnBoard, type BoardLevel } from './board.ts';
 import { LevelBoard } from './LevelBoard.tsx';
@@ -33,10 +32,4 @@ function Bench() {
   return <LevelBoard board={b} editing onMove={onMove} onAddItem={none} onDeleteLevel={none} onDeleteItem={none} onOpen={none} />;
 }
 
-const root = document.createElement('div');
-document.body.appendChild(root);
-createRoot(root).render(
-  <KitProvider>
-    <Bench />
-  </KitProvider>,
-);
+mountEntry(<Bench />);

@@ -1,7 +1,6 @@
 // The pure rules of the group and mapping screens: a group's sequence of modules, its answer, the
 // new id in a create answer, and the regulation codec between editable rows and what is stored.
 import { minLength, required, type FormRuleSet, type Rule } from '../../../core/form/rules.ts';
-import { extractIdFromMessage } from '../../../core/notices/messageId.ts';
 import type { Regulation } from '../../../core/services/GroupInstructionService.ts';
 import { fieldText } from '../../../core/ui/displayText.ts';
 
@@ -65,12 +64,7 @@ export function inSequence(sequence: readonly GroupMember[], instructionId: stri
   return sequence.some((m) => m.instruction_id === instructionId);
 }
 
-export const GROUP_ID_PATTERN = /ID:\s*([A-Za-z0-9]+)/;
-
-/** The new group's id in a create answer ("... ID: GRP0C3"), or null. */
-export function newGroupId(text: unknown): string | null {
-  return extractIdFromMessage(text, GROUP_ID_PATTERN);
-}
+export { GROUP_ID_PATTERN, newGroupId } from '../../../domain/group/groupId.ts';
 
 // ---- regulation ----
 

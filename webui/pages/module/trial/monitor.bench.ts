@@ -8,10 +8,8 @@
 // out of order, how long after its due time each update was drawn, the frame times and the main
 // thread's script and layout share. Chromium runs without a frame-rate cap, so a frame's time is
 // the work it took.
-import { chromium, type Page } from 'playwright-core';
-import { StandinControl } from '../../../../standin/control.ts';
-import { chromiumPath, startStandins, startTestServer, type Running } from '../../../../tests/e2e/processes.ts';
-import { seedSession } from '../../../../tests/e2e/session.ts';
+import type { Page } from 'playwright-core';
+import { percentile, withBench } from '../../../../tests/e2e/benchSetup.ts';
 
 const rate = Number(process.argv[2] ?? 200);
 const seconds = Number(process.argv[3] ?? 10);
@@ -128,29 +126,11 @@ async function collect(page: Page): Promise<PageFigures> {
   });
 }
 
-function percentile(values: number[], p: number): number {
-  if (!values.length) return NaN;
-  const s = [...values].sort((a, b) => a - b);
-  return s[Math.min(s.length - 1, Math.ceil((p / 100) * s.length) - 1)];
-}
-
-const standin = new StandinControl();
-const running: Running[] = [];
-try {
-  const [server, standins] = await Promise.all([startTestServer(), startStandins(standin)]);
-  running.push(server, standins);
-  const browser = await chromium.launch({
-    executablePath: chromiumPath(),
-    // BENCH_VSYNC=1 keeps the 60 Hz frame clock: then the figure to read is the share of late frames.
-    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), ...(process.env.BENCH_VSYNC === '1' ? [] : ['--disable-frame-rate-limit', '--disable-gpu-vsync'])],
-  });
-  try {
+await withBench(
+  async ({ browser, standin, open }) => {
     await standin.reset();
     await standin.answer('main', 'GET', '/manufacture/master/getmoduletestingbyid', { json: { data: trial(), count: MODULES, error: { code: 0, message: '' } } });
-    const context = await browser.newContext({ viewport: { width: 1600, height: 1000 } });
-    await seedSession(context, {});
-    const page = await context.newPage();
-    await page.goto(`${server.origin}/factory_classification/C00001/module/trial/${TRIAL}`);
+    const { page, context } = await open(`/factory_classification/C00001/module/trial/${TRIAL}`);
     await standin.waitForLog({ service: 'main', path: '/manufacture/master/getmoduletestingbyid' });
     await page.getByText('Loading Monitoring Trial Details...').waitFor({ state: 'hidden' });
     await standin.waitForRegistrations(1);
@@ -226,9 +206,7 @@ try {
       `main thread over the run: script ${spent('ScriptDuration')} ms (${share('ScriptDuration')}), style ${spent('RecalcStyleDuration')} ms (${share('RecalcStyleDuration')}), layout ${spent('LayoutDuration')} ms (${share('LayoutDuration')}), tasks ${spent('TaskDuration')} ms`,
     );
     await context.close();
-  } finally {
-    await browser.close();
-  }
-} finally {
-  await Promise.all(running.map((r) => r.stop()));
-}
+  },
+  // BENCH_VSYNC=1 keeps the 60 Hz frame clock: then the figure to read is the share of late frames.
+  { args: process.env.BENCH_VSYNC === '1' ? [] : ['--disable-frame-rate-limit', '--disable-gpu-vsync'] },
+);
