@@ -49,6 +49,8 @@ export interface EditBarProps<Rec, Form extends object> {
   detail: DetailCardController<Rec, Form>;
   cancelLabel?: string;
   saveLabel?: string;
+  /** The id that shows "Cancel", where it differs from the screen's own. */
+  cancelAccess?: PermissionId;
 }
 
 /** "Cancel" and "Save Changes", in edit mode only. */
@@ -56,13 +58,16 @@ export function EditBar<Rec, Form extends object>({
   detail,
   cancelLabel = 'Cancel',
   saveLabel = 'Save Changes',
+  cancelAccess,
 }: EditBarProps<Rec, Form>) {
   if (!detail.editing) return null;
   return (
     <Box sx={{ display: 'flex', justifyContent: 'flex-end', gap: 1, mt: 3 }}>
-      <Button variant="outlined" onClick={detail.cancelEdit} disabled={detail.saving}>
-        {cancelLabel}
-      </Button>
+      {(!cancelAccess || hasAccess(cancelAccess)) && (
+        <Button variant="outlined" onClick={detail.cancelEdit} disabled={detail.saving}>
+          {cancelLabel}
+        </Button>
+      )}
       <Button variant="contained" onClick={detail.requestSave} disabled={!detail.saveEnabled}>
         {saveLabel}
       </Button>
@@ -80,6 +85,7 @@ export interface DetailCardProps<Rec, Form extends object> {
   saveLabel?: string;
   /** Draw "Cancel" / "Save Changes" at the card's foot (default true); false when the screen places them. */
   editBar?: boolean;
+  cancelAccess?: PermissionId;
   children: ReactNode;
 }
 
@@ -92,6 +98,7 @@ export function DetailCard<Rec, Form extends object>({
   cancelLabel,
   saveLabel,
   editBar = true,
+  cancelAccess,
   children,
 }: DetailCardProps<Rec, Form>) {
   return (
@@ -103,7 +110,7 @@ export function DetailCard<Rec, Form extends object>({
           </Typography>
         )}
         {children}
-        {editBar && <EditBar detail={detail} cancelLabel={cancelLabel} saveLabel={saveLabel} />}
+        {editBar && <EditBar detail={detail} cancelLabel={cancelLabel} saveLabel={saveLabel} cancelAccess={cancelAccess} />}
       </CardContent>
       <ConfirmDialog controller={detail.confirm} />
       <ModalSpinner open={detail.loading || detail.saving} title={spinnerTitle} message={spinnerMessage} />

@@ -26,9 +26,10 @@ export function trialContext(): TrialContext {
 /** The factory line and the classification line under a trial screen's title. */
 export function TrialFactoryLines({ ctx }: { ctx: TrialContext }) {
   return (
-    <Box>
-      <Typography variant="body2">{`${ctx.factoryId} - ${ctx.factoryName}`}</Typography>
-      <Typography variant="body2">{`${ctx.classificationId} - ${ctx.classificationName}`}</Typography>
+    // Spans: the header sets this inside a paragraph.
+    <Box component="span" sx={{ display: 'block' }}>
+      <Typography variant="body2" component="span" sx={{ display: 'block' }}>{`${ctx.factoryId} - ${ctx.factoryName}`}</Typography>
+      <Typography variant="body2" component="span" sx={{ display: 'block' }}>{`${ctx.classificationId} - ${ctx.classificationName}`}</Typography>
     </Box>
   );
 }

@@ -1,6 +1,6 @@
 // The dissolution calibration page in Chromium against the stand-ins: the settings chain with its
-// tabs, an auto-filter save that edits the stored record, a revolver save refused and a revolver
-// reset that reruns the chain, and a settings read answering 500.
+// tabs, an auto-filter save that edits the stored record (an all-zero one too), a revolver save
+// refused and a revolver reset that reruns the chain, and a settings read answering 500.
 import assert from 'node:assert/strict';
 import { describe, eventually, test, watchNotices, type E2E } from '../../../tests/e2e/harness.ts';
 
@@ -26,7 +26,8 @@ describe('dissolution calibration', () => {
     await p.getByRole('tab', { name: 'Dissolution Container Position' }).click();
     const containers = p.getByRole('table', { name: 'Container positions' });
     await eventually('four containers', async () => (await containers.locator('tbody tr').count()) === 4);
-    assert.equal(await containers.locator('tbody tr').first().locator('td').nth(2).innerText(), 'Yes');
+    // "Y" on the first container, true on the third: both read as "Yes".
+    assert.deepEqual(await containers.locator('tbody tr td:nth-child(3)').allInnerTexts(), ['Yes', 'No', 'Yes', 'No']);
 
     await p.getByRole('tab', { name: 'Auto Filter Settings' }).click();
     await p.getByRole('button', { name: 'EDIT' }).first().click();
@@ -67,6 +68,19 @@ describe('dissolution calibration', () => {
     // No stored holes now: the setting's twelve holes, unset.
     await eventually('twelve unset holes', async () => (await holes.getByText('Not set').count()) === 12);
     await p.getByText('Configure revolver hole positions and coordinates', { exact: true }).waitFor();
+  });
+
+  test('a stored auto-filter record of zeros shows empty fields and is edited, not inserted again', async (t) => {
+    const zeros = { factory_id: 'FA000000001', total_capacity: 0, top_sensor_position: 0, bottom_sensor_position: 0, start_female_filter_position: 0, end_female_filter_position: 0, start_male_filter_position: 0, end_male_filter_position: 0 };
+    await t.standin.answer('main', 'GET', `${M}/getmdissolutionfiltersettingcalibration`, { json: { data: [zeros], count: 1, error: { code: 0, message: '' } } });
+    const p = await open(t);
+    await p.getByRole('button', { name: 'EDIT' }).first().click();
+    assert.equal(await p.getByLabel('Total Capacity').inputValue(), '');
+    await p.getByLabel('Total Capacity').fill('20');
+    await p.getByRole('button', { name: 'SAVE', exact: true }).click();
+    await p.getByText('Auto filter settings saved successfully').waitFor();
+    assert.equal((await t.standin.log({ service: 'main', method: 'POST', path: `${M}/editmdissolutionfiltersettingcalibration` })).length, 1);
+    assert.equal((await t.standin.log({ service: 'main', method: 'POST', path: `${M}/insertmdissolutionfiltersettingcalibration` })).length, 0);
   });
 
   test('a settings read answering 500: its notice, no settings, the auto-filter EDIT disabled', async (t) => {

@@ -150,6 +150,16 @@ describe('factories', () => {
     await t.page.getByText('Network error: Failed to get factory details').waitFor();
     await t.page.getByRole('heading', { name: 'FACTORY DETAILS' }).waitFor();
   });
+
+  test('a client role reads "Machine Set" for the factory words; "Create Factory" stays', async (t) => {
+    await t.open('/factory', { session: { role: 'CLIENT_ADMIN' } });
+    const p = t.page;
+    await p.getByPlaceholder('Search by Machine Set ID, Name or Company...', { exact: true }).waitFor();
+    await p.getByRole('button', { name: 'Add Machine Set' }).click();
+    const create = dialog(p, 'Add a New Machine Set');
+    await create.getByLabel('Machine Set Name *').waitFor();
+    await create.getByRole('button', { name: 'Create Factory', exact: true }).waitFor();
+  });
 });
 
 describe('factory ingredients', () => {

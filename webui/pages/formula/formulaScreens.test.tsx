@@ -14,6 +14,8 @@ import FormulaCompositionPage from './FormulaCompositionPage.tsx';
 import FormulaDetailPage from './FormulaDetailPage.tsx';
 import FormulaGeneratePage from './FormulaGeneratePage.tsx';
 import FormulaListPage from './FormulaListPage.tsx';
+import DispenserFillingPage from './filling/DispenserFillingPage.tsx';
+import FormulaTrialPage from './trial/FormulaTrialPage.tsx';
 import ProcedureAddPage from './procedure/ProcedureAddPage.tsx';
 import ProcedureDetailPage from './procedure/ProcedureDetailPage.tsx';
 import ProcedureListPage from './procedure/ProcedureListPage.tsx';
@@ -81,6 +83,25 @@ describe('formula screens answered badly', () => {
     signIn();
     show(page());
     await afterDebounce();
+    expect(lastNotice()).toEqual([notice.startsWith('Success') ? 'success' : 'error', notice]);
+    expect(screen.getAllByText(kept).length).toBeGreaterThan(0);
+  });
+
+  // The trial reads its process types first; the filling screen needs its permission.
+  const LIVE: [string, () => ReactElement, [string, () => Promise<AxiosResponse<unknown>>][], string, string, string, string][] = [
+    ['formula trial', () => <FormulaTrialPage />, [['getprocesstypebyfactoryid', ok([{ process_type_id: 'PT00009', process_type_name: 'DISPENSING' }])]], 'gettrialformula', 'Failed to get data Trial Formula', 'Success get data Trial Formula', 'TRIAL FORMULA - FML00000001'],
+    ['dispenser filling', () => <DispenserFillingPage />, [], 'getfactoryingredients', 'Failed to get data factory ingredients', 'Success get data factory ingredients', 'DISPENSER FILLING'],
+  ];
+  const liveCases = LIVE.flatMap(([name, page, before, read, failure, odd, kept]) => badAnswers.map((b) => [name, b.name, page, before, read, b.name === ODD ? odd : failure, kept, b.call] as const));
+  it.each(liveCases)('%s, %s: its notice, and the screen stays', async (_screen, _bad, page, before, read, notice, kept, call) => {
+    answers.clear();
+    for (const [path, answer] of before) answers.set(`${M}/${path}`, answer);
+    answers.set(`${M}/${read}`, call);
+    signIn();
+    localStorage.setItem('access_list', JSON.stringify(['FILL_FACTORYINGREDIENT']));
+    show(page());
+    await afterDebounce();
+    await act(async () => undefined);
     expect(lastNotice()).toEqual([notice.startsWith('Success') ? 'success' : 'error', notice]);
     expect(screen.getAllByText(kept).length).toBeGreaterThan(0);
   });

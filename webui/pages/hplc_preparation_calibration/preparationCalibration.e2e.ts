@@ -1,7 +1,8 @@
 // The HPLC-preparation calibration page in Chromium against the stand-ins: a solvent chosen for one
-// container and cancelled, then chosen and saved; a container that is not changeable; a failed save.
+// container and cancelled, then chosen and saved; a container that is not changeable; a failed save;
+// failed reads.
 import assert from 'node:assert/strict';
-import { describe, eventually, test, type E2E } from '../../../tests/e2e/harness.ts';
+import { describe, eventually, test, watchNotices, type E2E } from '../../../tests/e2e/harness.ts';
 
 const M = '/manufacture/master';
 const PAGE = '/factory/FA000000001/hplc_preparation_calibration';
@@ -60,5 +61,18 @@ describe('HPLC-preparation calibration', () => {
     await p.getByRole('button', { name: 'Save Containers' }).click();
     await p.getByText('Server error: Failed to save solvent containers').waitFor();
     assert.equal(await p.getByLabel('Specific Solvent 2').inputValue(), 'SV00004 - ACETATE BUFFER PH 4.5');
+  });
+
+  test('a specification read answering 500 and a container read answering no JSON: their notices and empty tables', async (t) => {
+    await t.standin.answer('main', 'GET', `${M}/getautopreparation`, { status: 500 });
+    await t.standin.answer('main', 'GET', `${M}/getprepsolventcontainerdetail`, { text: 'not json' });
+    await t.open(PAGE, { session: { extra: STEP } });
+    const seen = await watchNotices(t.page, { fromStart: true });
+    await seen('Server error: Failed to get data preparation specification');
+    await seen('Server error: Failed to get data solvent containers');
+    await t.page.getByRole('status').waitFor({ state: 'hidden' });
+    await t.page.getByText('No HPLC preparation data available').waitFor();
+    assert.equal(await t.page.getByRole('table', { name: 'Preparation containers' }).getByRole('button', { name: 'Choose', exact: true }).count(), 0);
+    await t.page.getByRole('heading', { name: 'Auto Preparation Analyze Calibrations' }).waitFor();
   });
 });

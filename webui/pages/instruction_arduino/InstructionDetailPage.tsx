@@ -125,10 +125,17 @@ function InstructionScreen() {
         actions={<EditButton detail={detail} label="EDIT" access={Perm.SETTING_INSTRUCTIONARDUINO} />}
       />
       {crumbs.trail}
-      <DetailCard detail={detail} title="Instruction Arduino Header" spinnerTitle="Loading Instruction Arduino..." saveLabel="Submit">
+      <DetailCard detail={detail} title="Instruction Arduino Header" spinnerTitle="Loading Instruction Arduino..." saveLabel="Submit" cancelAccess={Perm.SETTING_MACHINEARDUINO}>
         <Stack spacing={2}>
           <SelectInput
-            field={{ ...fields.field('process_type_id'), onChange: (id) => detail.setForm((f) => withProcessType(f, id)) }}
+            field={{
+              ...fields.field('process_type_id'),
+              // The services of another process type may not be saved with this one.
+              onChange: (id) => {
+                detail.setForm((f) => withProcessType(f, id));
+                services.choose(id);
+              },
+            }}
             label="Process Type"
             options={processTypeChoices(processTypes.options)}
           />

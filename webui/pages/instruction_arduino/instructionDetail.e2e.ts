@@ -4,6 +4,7 @@
 // service's text.
 import assert from 'node:assert/strict';
 import { describe, eventually, test, watchNotices, type E2E } from '../../../tests/e2e/harness.ts';
+import { Perm } from '../../core/access/permissions.ts';
 
 const M = '/manufacture/master';
 const SCREEN = '/factory/FA000000001/instruction_arduino/1001';
@@ -49,6 +50,30 @@ describe('instruction screen', () => {
     await editDescription(t, 'locked edit');
     await refused('Instruction is locked by a trial');
     assert.equal(await p.getByLabel('Description').inputValue(), 'LOCKED EDIT', 'the typed text stays');
+  });
+
+  test('"Cancel" of the edit mode needs the machine Arduino setting', async (t) => {
+    await t.open(SCREEN, { session: { ...session.session, access: Object.values(Perm).filter((x) => x !== Perm.SETTING_MACHINEARDUINO) } });
+    const p = t.page;
+    await p.getByRole('button', { name: 'EDIT', exact: true }).click();
+    await p.getByRole('button', { name: 'Submit' }).waitFor();
+    assert.equal(await p.getByRole('button', { name: 'Cancel', exact: true }).count(), 0);
+  });
+
+  test('another process type reloads its services and clears the chosen one', async (t) => {
+    await t.open(SCREEN, session);
+    const p = t.page;
+    const [first] = await t.standin.waitForLog({ service: 'main', method: 'GET', path: `${M}/getservicesbyprocesstype` });
+    const loadedType = new URLSearchParams(first!.query).get('process_type_id');
+    await p.getByRole('button', { name: 'EDIT', exact: true }).click();
+    await t.standin.clearLog();
+    await p.getByRole('combobox', { name: 'Process Type', exact: true }).click();
+    const other = p.getByRole('option').filter({ hasNotText: `${loadedType} - ` }).first();
+    const otherType = (await other.innerText()).split(' - ')[0]!.trim();
+    await other.click();
+    const [services] = await t.standin.waitForLog({ service: 'main', method: 'GET', path: `${M}/getservicesbyprocesstype` });
+    assert.equal(new URLSearchParams(services!.query).get('process_type_id'), otherType);
+    assert.equal((await p.getByRole('combobox', { name: 'Service', exact: true }).innerText()).replace(/\u200b/g, '').trim(), '', 'no service of the old process type');
   });
 
   test('"Save Order" sends every step with the numbers it was read with', async (t) => {
@@ -134,6 +159,24 @@ describe('instruction step screen', () => {
     assert.equal(body.instruction_arduino_detail_id, '100101');
     assert.equal(body.instruction_alias, 'POUR MEDIUM');
     assert.ok(Array.isArray(body.instruction_params), 'the whole parameter list');
+  });
+
+  test('a save answered with code 1 stays in edit mode with the edits', async (t) => {
+    await t.standin.answer('main', 'POST', `${M}/saveinstructionarduinod`, { status: 200, json: { error: { code: 1, message: 'refused' }, data: 'Step is used by a trial' } });
+    const screen = '/factory/FA000000001/instruction_arduino/1001/detail/100101';
+    await t.open(screen, { session: { extra: { InstructionID: '1001', InstructionArduinoDetailID: '100101' } } });
+    const p = t.page;
+    await (await watchNotices(p, { fromStart: true }))('Success get data instruction arduino d details');
+    await p.getByRole('button', { name: 'Edit', exact: true }).click();
+    await p.getByLabel('Instruction Alias').fill('locked step');
+    await p.getByRole('button', { name: 'Submit' }).click();
+    const refused = await watchNotices(p);
+    await p.getByRole('dialog').getByRole('button', { name: 'Yes' }).click();
+    await refused('Step is used by a trial');
+    await p.getByRole('dialog').waitFor({ state: 'hidden' });
+    assert.equal(new URL(p.url()).pathname, screen, 'the screen stays');
+    assert.equal(await p.getByLabel('Instruction Alias').inputValue(), 'LOCKED STEP', 'the typed text stays');
+    assert.equal(await p.getByRole('button', { name: 'Submit' }).isVisible(), true, 'still in edit mode');
   });
 });
 
