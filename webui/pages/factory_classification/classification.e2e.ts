@@ -34,6 +34,9 @@ describe('factory classifications', () => {
     await name.fill('assay line');
     await p.getByLabel('General Specification').fill('assay by hplc');
 
+    // The picker's list is read when the page starts; its spinner would take the click.
+    await t.standin.waitForLog({ service: 'main', method: 'GET', path: `${M}/getprocesstypes` });
+    await p.getByRole('status').waitFor({ state: 'hidden' });
     await add.click();
     const picker = dialog(p, 'Select Process Types');
     await picker.getByText('PT00011').waitFor();
