@@ -19,7 +19,7 @@ export interface SaveProcessTypeRequest {
   process_type_id?: string;
 }
 
-/** A classification's general specification for one process type. */
+/** A classification's general text (`general_specification`) for one process type. */
 export interface ProcessSpecification {
   classification_id?: string;
   process_type_id?: string;

@@ -17,7 +17,7 @@ async function card(spec?: string) {
   return { read, save };
 }
 
-describe('process specification card', () => {
+describe('the "Process Specifications" card', () => {
   usePageTestLifecycle();
 
   it('shows the first row, or its placeholder with the information notice', async () => {

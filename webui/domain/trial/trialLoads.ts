@@ -6,7 +6,7 @@ import type { SensorCompartmentCard, TrialCompositionLine, TrialRequestMode } fr
 import { ProcessTypeService } from '../../core/services/ProcessTypeService.ts';
 import { notify } from '../../core/ui/notify.tsx';
 import type { TrialAnswer } from './trialCalls.ts';
-import type { TrialDialogKind, TrialStateDialogProps } from './TrialPieces.tsx';
+import type { TrialDialogKind, TrialStateDialogProps } from './TrialControls.tsx';
 import { initialChips, trialStep, type ProcessTypeChip, type TrialStateRead } from './trialRules.ts';
 
 async function readShown<T>(call: Promise<AxiosResponse<unknown>>, success: string, failed: string): Promise<T[]> {

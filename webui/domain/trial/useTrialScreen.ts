@@ -12,7 +12,7 @@ import { notify } from '../../core/ui/notify.tsx';
 import type { ParamsRow, RunRowParamsEditorProps } from './RunRowParamsEditor.tsx';
 import { readTrialAnswer, useSpinner, type TrialAnswer } from './trialCalls.ts';
 import { readProcessTypeChips, readSensorCards, settleOverwrite, settleRetrial, settleTrialRead, type TrialSetters } from './trialLoads.ts';
-import { trialContext, type TrialContext, type TrialDialogKind } from './TrialPieces.tsx';
+import { trialContext, type TrialContext, type TrialDialogKind } from './TrialControls.tsx';
 import type { TrialRow } from './TrialRowsTable.tsx';
 import type { ProcessTypeChip } from './trialRules.ts';
 

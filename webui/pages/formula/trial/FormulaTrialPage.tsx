@@ -12,7 +12,7 @@ import { RowsTable } from '../../../core/ui/RowsTable.tsx';
 import { RunRowParamsEditor } from '../../../domain/trial/RunRowParamsEditor.tsx';
 import { SensorCompartmentCards } from '../../../domain/trial/SensorCompartmentCards.tsx';
 import { TrialCompositionTable } from '../../../domain/trial/TrialCompositionTable.tsx';
-import { CameraButton, ProcessTypeChips, TrialFactoryLines, TrialInfo, TrialStateDialog } from '../../../domain/trial/TrialPieces.tsx';
+import { CameraButton, ProcessTypeChips, TrialFactoryLines, TrialInfo, TrialStateDialog } from '../../../domain/trial/TrialControls.tsx';
 import { ProcessTypePicker, TrialSection as Section, TrialSyncButton } from '../../../domain/trial/TrialScreenParts.tsx';
 import { TrialRowsTable, type TrialRow, type TrialRowActions } from '../../../domain/trial/TrialRowsTable.tsx';
 import { formulaChipColour, rowEditable, type DryingReadings } from '../../../domain/trial/trialRules.ts';

@@ -16,7 +16,7 @@ import type { Column } from '../../../core/ui/PagedTable.tsx';
 import { PageHeader } from '../../../core/ui/PageHeader.tsx';
 import { RowsTable } from '../../../core/ui/RowsTable.tsx';
 import { instructionStatusColor } from '../../../domain/instruction/status.ts';
-import { TrialFactoryLines, trialContext } from '../../../domain/trial/TrialPieces.tsx';
+import { TrialFactoryLines, trialContext } from '../../../domain/trial/TrialControls.tsx';
 
 function isRecord(v: unknown): v is StepSimulationEntry {
   return typeof v === 'object' && v !== null && !Array.isArray(v);

@@ -12,7 +12,7 @@ import { PageHeader } from '../../../core/ui/PageHeader.tsx';
 import { RunRowParamsEditor } from '../../../domain/trial/RunRowParamsEditor.tsx';
 import { SensorCompartmentCards } from '../../../domain/trial/SensorCompartmentCards.tsx';
 import { TrialCompositionTable } from '../../../domain/trial/TrialCompositionTable.tsx';
-import { CameraButton, ProcessTypeChips, TrialFactoryLines, TrialInfo, TrialStateDialog } from '../../../domain/trial/TrialPieces.tsx';
+import { CameraButton, ProcessTypeChips, TrialFactoryLines, TrialInfo, TrialStateDialog } from '../../../domain/trial/TrialControls.tsx';
 import { ProcessTypePicker, TrialSection, TrialSyncButton } from '../../../domain/trial/TrialScreenParts.tsx';
 import { TrialRowsTable, type TrialRow, type TrialRowActions } from '../../../domain/trial/TrialRowsTable.tsx';
 import { instructionChipColour, instructionRowAction } from '../../../domain/trial/trialRules.ts';
