@@ -2,30 +2,22 @@
 // at once; the answer names the new id, whose instruction screen opens next.
 import { TextField } from '@mui/material';
 import { Perm } from '../../core/access/permissions.ts';
-import { CreatePage, SelectInput, SwitchInput, TextInput, filterEndpoint, useForm, type SelectOption } from '../../core/form/index.ts';
+import { CreatePage, useForm } from '../../core/form/index.ts';
 import { useChoices } from '../../core/form/useChoices.ts';
 import type { ReadNotices, WriteNotices } from '../../core/notices/texts.ts';
 import type { ClassificationStep } from '../../core/services/FactoryClassificationService.ts';
-import { InstructionArduinoService, type ProcessService } from '../../core/services/InstructionArduinoService.ts';
+import { InstructionArduinoService } from '../../core/services/InstructionArduinoService.ts';
 import { ProcessTypeService } from '../../core/services/ProcessTypeService.ts';
 import { HandOverKey } from '../../core/session/keys.ts';
 import { sessionStore } from '../../core/session/sessionStore.ts';
-import { displayText, fieldText } from '../../core/ui/displayText.ts';
-import { useProcessServices, withProcessType, withService } from '../../domain/module/cascades.ts';
+import { useProcessServices } from '../../domain/module/cascades.ts';
 import { EMPTY_INSTRUCTION, createComplete, createdInstructionRoute, type InstructionForm } from './instructionRules.ts';
 import { FactoryLines, useInstructionContext } from './instructionContext.tsx';
+import { InstructionHeaderFields } from './InstructionHeaderFields.tsx';
 
 const PROCESS_TYPES: ReadNotices = { success: 'Success get data process types', serverError: 'Failed to get data process types', networkError: 'Failed to get data process types', notFoundCase: false };
 const SERVICES: ReadNotices = { success: 'Success get data services', serverError: 'Failed to get data services', networkError: 'Failed to get data services', notFoundCase: false };
 const CREATE: WriteNotices = { failureFrom: 'data', serverError: 'Failed to add data instruction arduino header', networkError: 'Failed to add data instruction arduino header' };
-
-export function processTypeChoices(list: readonly ClassificationStep[]): SelectOption[] {
-  return list.map((p) => ({ value: fieldText(p.process_type_id), label: `${displayText(p.process_type_id)} - ${displayText(p.process_type_name)}` }));
-}
-
-export function serviceChoices(list: readonly ProcessService[]): SelectOption[] {
-  return list.map((s) => ({ value: fieldText(s.service), label: `${displayText(s.service)} (Port: ${displayText(s.port)})` }));
-}
 
 export default function InstructionAddPage() {
   const ctx = useInstructionContext();
@@ -69,26 +61,13 @@ export default function InstructionAddPage() {
       notices={CREATE}
       onReset={services.clear}
     >
-      <SelectInput
-        field={{
-          ...form.field('process_type_id'),
-          onChange: (id) => {
-            form.setValues((f) => withProcessType(f, id));
-            services.choose(id);
-          },
-        }}
-        label="Process Type"
-        options={processTypeChoices(processTypes.options)}
+      <InstructionHeaderFields
+        field={form.field}
+        update={form.setValues}
+        processTypes={processTypes}
+        services={services}
+        between={<TextField label="Status" value="DRAFT" slotProps={{ htmlInput: { readOnly: true } }} fullWidth />}
       />
-      <TextInput field={form.field('description')} label="Description" upperCase />
-      <SelectInput
-        field={{ ...form.field('service'), onChange: (s) => form.setValues((f) => withService(f, s, services.options)) }}
-        label="Service"
-        options={serviceChoices(services.options)}
-      />
-      <TextInput field={form.field('endpoint')} label="Endpoint" clean={filterEndpoint} />
-      <TextField label="Status" value="DRAFT" slotProps={{ htmlInput: { readOnly: true } }} fullWidth />
-      <SwitchInput field={form.field('repeatable')} label="INSTRUCTION BOLEH DILAKUKAN SECARA BERULANG" />
     </CreatePage>
   );
 }

@@ -5,7 +5,7 @@ import { Box, Stack, TextField } from '@mui/material';
 import { Perm } from '../../core/access/permissions.ts';
 import { usePageGuard } from '../../core/access/usePageGuard.ts';
 import { DetailCard, EditButton, useDetailCard } from '../../core/detail/index.ts';
-import { SelectInput, SwitchInput, TextInput, filterEndpoint, useChoices, useDetailForm } from '../../core/form/index.ts';
+import { useChoices, useDetailForm } from '../../core/form/index.ts';
 import type { ReadNotices, WriteNotices } from '../../core/notices/texts.ts';
 import type { ClassificationStep } from '../../core/services/FactoryClassificationService.ts';
 import { InstructionArduinoService, type InstructionModuleHeader } from '../../core/services/InstructionArduinoService.ts';
@@ -15,9 +15,9 @@ import { sessionStore } from '../../core/session/sessionStore.ts';
 import { useBreadcrumbs } from '../../core/ui/breadcrumbs.tsx';
 import { displayText, fieldText } from '../../core/ui/displayText.ts';
 import { PageHeader } from '../../core/ui/PageHeader.tsx';
-import { useProcessServices, withProcessType, withService } from '../../domain/module/cascades.ts';
+import { useProcessServices } from '../../domain/module/cascades.ts';
 import { StepsSection, type StepsActionsOptions, type StepsOrderOptions, type StepsSectionTexts } from '../../domain/module/StepsSection.tsx';
-import { processTypeChoices, serviceChoices } from './InstructionAddPage.tsx';
+import { InstructionHeaderFields } from './InstructionHeaderFields.tsx';
 import { FactoryLines, useInstructionContext, type InstructionContext } from './instructionContext.tsx';
 import { instructionChanged, instructionForm, type InstructionForm } from './instructionRules.ts';
 import { PrevInstructions } from './PrevInstructions.tsx';
@@ -127,30 +127,18 @@ function InstructionScreen() {
       {crumbs.trail}
       <DetailCard detail={detail} title="Instruction Arduino Header" spinnerTitle="Loading Instruction Arduino..." saveLabel="Submit" cancelAccess={Perm.SETTING_MACHINEARDUINO}>
         <Stack spacing={2}>
-          <SelectInput
-            field={{
-              ...fields.field('process_type_id'),
-              // The services of another process type may not be saved with this one.
-              onChange: (id) => {
-                detail.setForm((f) => withProcessType(f, id));
-                services.choose(id);
-              },
-            }}
-            label="Process Type"
-            options={processTypeChoices(processTypes.options)}
+          <InstructionHeaderFields
+            field={fields.field}
+            update={detail.setForm}
+            processTypes={processTypes}
+            services={services}
+            between={
+              <Stack direction={{ xs: 'column', md: 'row' }} spacing={2}>
+                <TextField label="Instruction ID" value={fieldText(record?.instruction_id)} disabled fullWidth />
+                <TextField label="Default Step No" value={fieldText(record?.default_step_no)} disabled fullWidth />
+              </Stack>
+            }
           />
-          <TextInput field={fields.field('description')} label="Description" upperCase />
-          <SelectInput
-            field={{ ...fields.field('service'), onChange: (s) => detail.setForm((f) => withService(f, s, services.options)) }}
-            label="Service"
-            options={serviceChoices(services.options)}
-          />
-          <TextInput field={fields.field('endpoint')} label="Endpoint" clean={filterEndpoint} />
-          <Stack direction={{ xs: 'column', md: 'row' }} spacing={2}>
-            <TextField label="Instruction ID" value={fieldText(record?.instruction_id)} disabled fullWidth />
-            <TextField label="Default Step No" value={fieldText(record?.default_step_no)} disabled fullWidth />
-          </Stack>
-          <SwitchInput field={fields.field('repeatable')} label="INSTRUCTION BOLEH DILAKUKAN SECARA BERULANG" />
         </Stack>
       </DetailCard>
       <StepsCard ctx={ctx} instructionId={instructionId} />
