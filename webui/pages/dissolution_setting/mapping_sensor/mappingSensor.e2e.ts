@@ -12,7 +12,12 @@ const STEP = { ProcessTypeID: 'PT00021', ProcessTypeName: 'DISSOLUTION', Positio
 
 const path = (t: E2E) => new URL(t.page.url()).pathname;
 const dialog = (p: Page, title: string) => p.getByRole('dialog').filter({ hasText: title });
-const headers = (p: Page) => p.getByRole('table', { name: 'Mapping sensors' }).locator('thead th').allInnerTexts();
+// The table is hidden from role queries while the page's spinner is up: wait until it is drawn.
+async function headers(p: Page): Promise<string[]> {
+  const cells = p.getByRole('table', { name: 'Mapping sensors' }).locator('thead th');
+  await cells.first().waitFor();
+  return cells.allInnerTexts();
+}
 
 describe('sensor mappings', () => {
   test('list: the position\'s mappings, a deletion that sends the six fields and reads again', async (t) => {

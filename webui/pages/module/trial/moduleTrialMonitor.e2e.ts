@@ -156,7 +156,9 @@ describe('module trial monitor', () => {
       device_id: 'DEV7F3A21C9',
       user_id: 'USR00001',
     });
-    await eventually('start locked', () => startButton.isDisabled());
+    // Short looks: while the page's spinner is up the button is hidden from role queries, and one
+    // long look could outlast the 5 s lock.
+    await eventually('start locked', () => startButton.isDisabled({ timeout: 200 }));
     const notice = p.getByText('Success start module testing. Button will be enabled after 5 seconds.');
     await notice.waitFor({ timeout: 8000 });
     const waited = Date.now() - clicked;
